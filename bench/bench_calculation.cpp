@@ -26,12 +26,12 @@ struct TPlan {
 const std::vector<TPlan> &Plans()
 {
     static const std::vector<TPlan> plans = {
-        {stSimple, {120}, {}, "YNNNNNN"},
-        {stWYE, {90, 110, 100}, {50, 65}, "YYNNNNN"},
-        {stH, {80, 90, 60, 85, 75}, {40, 55, 50, 35}, "YNYNYNN"},
-        {stDelta, {60, 100, 100, 70, 100, 65}, {30, 120, 35, 120, 40, 120}, "NYYNNNN"},
-        {stHybrid, {60, 65, 50, 70, 55, 60, 75}, {40, 45, 35, 50, 42, 38}, "YNNYYYN"},
-        {stBox, {50, 100, 100, 55, 100, 60, 100, 65}, {45, 90, 40, 90, 50, 90, 90, 35}, "NNNNYYY"},
+        { stSimple, { 120 }, {}, "YNNNNNN" },
+        { stWYE, { 90, 110, 100 }, { 50, 65 }, "YYNNNNN" },
+        { stH, { 80, 90, 60, 85, 75 }, { 40, 55, 50, 35 }, "YNYNYNN" },
+        { stDelta, { 60, 100, 100, 70, 100, 65 }, { 30, 120, 35, 120, 40, 120 }, "NYYNNNN" },
+        { stHybrid, { 60, 65, 50, 70, 55, 60, 75 }, { 40, 45, 35, 50, 42, 38 }, "YNNYYYN" },
+        { stBox, { 50, 100, 100, 55, 100, 60, 100, 65 }, { 45, 90, 40, 90, 50, 90, 90, 35 }, "NNNNYYY" },
     };
     return plans;
 }
@@ -63,9 +63,9 @@ void Generate(TWireConfigurationList &project, int count)
         sequence->Elevations.SetValueOf("PV", 100);
         for (int pole = 1; pole <= 5; ++pole)
             sequence->Elevations.SetValueOf("P" + std::to_string(pole), 99 + 0.4 * pole);
-        for (const char *name : {"T", "U", "V", "Y"})
+        for (const char *name : { "T", "U", "V", "Y" })
             sequence->Elevations.SetValueOf(name, 0.3 * ((i + name[0]) % 5) - 0.6);
-        for (const char *name : {"C", "D", "G"})
+        for (const char *name : { "C", "D", "G" })
             sequence->Elevations.SetValueOf(name, 0.2 * ((i + name[0]) % 3) - 0.2);
         for (TBaseWire *span : sequence->Spans) {
             const int loads = 1 + (i + span->Number) % 3;
@@ -95,9 +95,10 @@ void BM_RunCalculation(benchmark::State &state)
         }
     using benchmark::Counter;
     state.counters["sequences"] = static_cast<double>(project.Count());
-    state.counters["s_per_sequence"] =
-        Counter(static_cast<double>(project.Count()), Counter::kIsIterationInvariantRate | Counter::kInvert);
-    state.counters["s_per_case"] = Counter(static_cast<double>(cases), Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["s_per_sequence"]
+        = Counter(static_cast<double>(project.Count()), Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["s_per_case"]
+        = Counter(static_cast<double>(cases), Counter::kIsIterationInvariantRate | Counter::kInvert);
     state.counters["avg_iterations"] = static_cast<double>(iterations) / static_cast<double>(cases);
 }
 BENCHMARK(BM_RunCalculation)->Unit(benchmark::kMillisecond);

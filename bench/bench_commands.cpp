@@ -23,12 +23,12 @@ const char *SelfPath = nullptr;
 
 void BM_ProcessCoreApplication(benchmark::State &state)
 {
-    RunProcesses(state, {SelfPath, "--core-application"});
+    RunProcesses(state, { SelfPath, "--core-application" });
 }
 
 void BM_ProcessCalc(benchmark::State &state)
 {
-    RunProcesses(state, {CORVADEL_EXECUTABLE, "calc", Intersection});
+    RunProcesses(state, { CORVADEL_EXECUTABLE, "calc", Intersection });
 }
 
 // A scratch folder that goes with everything written in it (`convert`
@@ -64,7 +64,7 @@ void BM_ProcessConvert(benchmark::State &state)
     TScratchFolder folder;
     if (!folder.Made(state))
         return;
-    RunProcesses(state, {CORVADEL_EXECUTABLE, "convert", Intersection, "-o", folder.File("copy.xml")});
+    RunProcesses(state, { CORVADEL_EXECUTABLE, "convert", Intersection, "-o", folder.File("copy.xml") });
 }
 
 void BM_ProcessReportMemory(benchmark::State &state)
@@ -80,7 +80,7 @@ void BM_ProcessReportMemory(benchmark::State &state)
         corvadel::bench::GenerateProject(generated, static_cast<int>(state.range(0)));
         generated.Save(project);
     }
-    const long peakKB = RunProcesses(state, {CORVADEL_EXECUTABLE, "report", project, "-o", pdf});
+    const long peakKB = RunProcesses(state, { CORVADEL_EXECUTABLE, "report", project, "-o", pdf });
     state.counters["peak_MB"] = static_cast<double>(peakKB) / 1024;
 }
 

@@ -20,9 +20,9 @@ using namespace corvadel;
 
 struct TBoxScene {
     TGlobalSetting Settings;
-    TWireConfigurationList Project{Settings.Parameters};
-    TQtCanvas Canvas{1200, 800};
-    TGraphics Graphics{Settings, Canvas};
+    TWireConfigurationList Project { Settings.Parameters };
+    TQtCanvas Canvas { 1200, 800 };
+    TGraphics Graphics { Settings, Canvas };
     int Sequence = 0;
 
     TBoxScene()
@@ -30,8 +30,8 @@ struct TBoxScene {
         Settings.EnableDisplayLabel = true;
         Settings.EnableDynamicDisplay = true;
         TWireConfiguration &box = *Project.AddSequence(stBox);
-        const double lengths[] = {90, 100, 300, 80, 100, 70, 300, 60};
-        const double angles[] = {35, 90, 25, 90, 40, 90, 90, 50};
+        const double lengths[] = { 90, 100, 300, 80, 100, 70, 300, 60 };
+        const double angles[] = { 35, 90, 25, 90, 40, 90, 90, 50 };
         for (int span = 1; span <= 8; ++span) {
             box.Spans.SetLengthOf(span, lengths[span - 1]);
             box.Spans.SetAngleOf(span, angles[span - 1]);
@@ -66,9 +66,9 @@ BENCHMARK(BM_DrawBoxQuarterTurn)->Unit(benchmark::kMillisecond);
 // The shape is computed once, the way the window keeps it between repaints.
 struct TLoadedScene {
     TGlobalSetting Settings;
-    TWireConfigurationList Project{Settings.Parameters};
+    TWireConfigurationList Project { Settings.Parameters };
     std::optional<TLoadedProfileScene> Scene;
-    TQtCanvas Canvas{1200, 800};
+    TQtCanvas Canvas { 1200, 800 };
 
     TLoadedScene()
     {

@@ -48,7 +48,7 @@ class TNobodyAsks : public TQtAsk
 {
 public:
     QMessageBox::StandardButton Message(QWidget *, TMessageKind, const QString &text, QMessageBox::StandardButtons,
-                                        QMessageBox::StandardButton) override
+        QMessageBox::StandardButton) override
     {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::abort();
@@ -67,12 +67,12 @@ struct TWindowOver {
     TNobodyAsks Ask;
     TGlobalSetting Settings;
     int ResultsPainted = 0;
-    TfrmMain Window{Settings, Ask, ResultWindows(Settings, [this](QDialog &dialog) {
-                        dialog.show();
-                        Paint(dialog);
-                        dialog.hide(); // as the person closes it before the next F9
-                        ++ResultsPainted;
-                    })};
+    TfrmMain Window { Settings, Ask, ResultWindows(Settings, [this](QDialog &dialog) {
+                         dialog.show();
+                         Paint(dialog);
+                         dialog.hide(); // as the person closes it before the next F9
+                         ++ResultsPainted;
+                     }) };
 
     explicit TWindowOver(int count)
     {

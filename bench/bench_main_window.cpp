@@ -72,7 +72,7 @@ void StartWidgetKindsWindow()
     window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Open"));
     auto *splitter = new QSplitter;
     auto *tree = new QTreeWidget;
-    new QTreeWidgetItem(tree, {QStringLiteral("Sequence 1")});
+    new QTreeWidgetItem(tree, { QStringLiteral("Sequence 1") });
     splitter->addWidget(tree);
     auto *pages = new QTabWidget;
     auto *page = new QWidget;
@@ -84,7 +84,7 @@ void StartWidgetKindsWindow()
     form->addRow(QStringLiteral("Span"), new QComboBox);
     form->addRow(group);
     auto *table = new QTableWidget(1, 2);
-    table->setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
+    table->setHorizontalHeaderLabels({ QStringLiteral("A"), QStringLiteral("B") });
     form->addRow(table);
     pages->addTab(page, QStringLiteral("Page"));
     splitter->addWidget(pages);
@@ -98,7 +98,7 @@ void StartWidgetKindsWindow()
 struct TBoxWindow {
     TQtAsk Ask;
     TGlobalSetting Settings;
-    TfrmMain Window{Settings, Ask, {}};
+    TfrmMain Window { Settings, Ask, {} };
 
     TBoxWindow()
     {
@@ -150,7 +150,7 @@ const char *SelfPath = nullptr;
 
 void StartProcess(benchmark::State &state, const char *what)
 {
-    RunProcesses(state, {SelfPath, "--start-child", what});
+    RunProcesses(state, { SelfPath, "--start-child", what });
 }
 
 void BM_ProcessEmptyWindow(benchmark::State &state)

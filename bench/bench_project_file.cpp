@@ -150,7 +150,12 @@ BENCHMARK(BM_PugixmlParse)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Open)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWrite)->Args({1000, 0})->Args({2000, 0})->Args({1000, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)
+    ->Args({ 1000, 0 })
+    ->Args({ 2000, 0 })
+    ->Args({ 1000, 1 })
+    ->Args({ 2000, 1 })
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -48,7 +48,7 @@ public:
 
 struct TGeneratedJob {
     TGlobalSetting Settings;
-    TWireConfigurationList Project {Settings.Parameters};
+    TWireConfigurationList Project { Settings.Parameters };
 
     explicit TGeneratedJob(const benchmark::State &state)
     {
@@ -63,8 +63,8 @@ void PerPage(benchmark::State &state, int pages)
 {
     state.counters["pages"] = pages;
     // Seconds per page, shown in the time units it falls in.
-    state.counters["per_page"] = benchmark::Counter(
-        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_page"]
+        = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ProjectPdf(benchmark::State &state)
@@ -74,20 +74,19 @@ void BM_ProjectPdf(benchmark::State &state)
     qint64 bytes = 0;
     for (auto _ : state) {
         TCountingDevice device;
-        pages = TReportPainter::WritePdf(device, "bench", TPrintJob::Footer(job.Project), [&](TPageSink &sink) {
-            TPrintJob::Compose(job.Project, job.Settings, sink);
-        });
+        pages = TReportPainter::WritePdf(device, "bench", TPrintJob::Footer(job.Project),
+            [&](TPageSink &sink) { TPrintJob::Compose(job.Project, job.Settings, sink); });
         bytes = device.Bytes;
     }
     PerPage(state, pages);
     state.counters["kB"] = static_cast<double>(bytes) / 1024;
 }
 BENCHMARK(BM_ProjectPdf)
-    ->ArgNames({"sequences", "profiles"})
-    ->Args({100, 0})
-    ->Args({200, 0})
-    ->Args({100, 1})
-    ->Args({200, 1})
+    ->ArgNames({ "sequences", "profiles" })
+    ->Args({ 100, 0 })
+    ->Args({ 200, 0 })
+    ->Args({ 100, 1 })
+    ->Args({ 200, 1 })
     ->Unit(benchmark::kMillisecond);
 
 // Laying the pages out alone, without painting.
@@ -102,7 +101,11 @@ void BM_ProjectLayout(benchmark::State &state)
     }
     PerPage(state, pages);
 }
-BENCHMARK(BM_ProjectLayout)->ArgNames({"sequences", "profiles"})->Args({100, 0})->Args({200, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectLayout)
+    ->ArgNames({ "sequences", "profiles" })
+    ->Args({ 100, 0 })
+    ->Args({ 200, 0 })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,8 +20,8 @@ inline std::string IntersectionExample()
 
 // Fills `project` with `count` sequences (the last group may be cut short)
 // and every combination whose two sequences are both there.
-inline void GenerateProject(TWireConfigurationList &project, int count,
-                            const std::string &pattern = IntersectionExample())
+inline void GenerateProject(
+    TWireConfigurationList &project, int count, const std::string &pattern = IntersectionExample())
 {
     TWireConfigurationList source(project.Parameters());
     if (!source.Open(pattern) || source.Empty())

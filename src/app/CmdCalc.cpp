@@ -2,9 +2,9 @@
 // results, or the error listing.
 #include "Commands.h"
 #include "uCalculationRun.h"
-#include "uCommandSupport.h"
 #include "uCodes.h"
 #include "uCombinationAnalysis.h"
+#include "uCommandSupport.h"
 #include "uDesignChecks.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
@@ -50,7 +50,7 @@ void JsonWireCheck(TJsonWriter &json, const TWireCheck &check)
 }
 
 void JsonResult(TJsonWriter &json, const TWireConfigurationList &project, const TWireConfiguration &sequence,
-                const TWireConfigurationResult &result)
+    const TWireConfigurationResult &result)
 {
     json.BeginObject();
     json.Key("atMaxSAG").Boolean(result.AtMaxSAG);
@@ -96,8 +96,8 @@ void JsonResult(TJsonWriter &json, const TWireConfigurationList &project, const 
         json.Key("attachmentHeight").Number(pole->AttachmentHeight);
         json.Key("planAngle").Number(pole->PlanAngle);
         json.Key("calculatedPlanAngle").Number(pole->CalculatedPlanAngle);
-        const auto check = std::find_if(poleChecks.begin(), poleChecks.end(),
-                                        [pole](const TPoleCheck &c) { return c.Pole == pole->PoleNumber; });
+        const auto check = std::find_if(
+            poleChecks.begin(), poleChecks.end(), [pole](const TPoleCheck &c) { return c.Pole == pole->PoleNumber; });
         if (check != poleChecks.end()) {
             json.Key("allowableMoment").Number(check->Allowable);
             json.Key("momentUsedPercent").Number(check->UsedPercent());
@@ -216,8 +216,8 @@ std::string Cell(const std::string &text)
 // A grid of labelled rows with one value column per item.
 template<class Item>
 std::string Grid(const std::string &caption, const std::vector<const Item *> &items,
-                 const std::function<std::string(const Item &)> &heading,
-                 const std::vector<std::pair<std::string, std::function<std::string(const Item &)>>> &rows)
+    const std::function<std::string(const Item &)> &heading,
+    const std::vector<std::pair<std::string, std::function<std::string(const Item &)>>> &rows)
 {
     constexpr size_t LabelWidth = 42;
     std::string text = "    " + Pad(caption, LabelWidth);
@@ -251,13 +251,14 @@ std::string SignalHeights(const TWireConfigurationResult &result)
         return {};
     std::vector<std::pair<std::string, std::function<std::string(const TBaseWireResult &)>>> lines;
     for (int k = 1; k <= rows; ++k)
-        lines.push_back({"Weight " + IntToStr(k), [k](const TBaseWireResult &span) {
+        lines.push_back({ "Weight " + IntToStr(k), [k](const TBaseWireResult &span) {
                              const TBaseSignalResult *signal = span.SignalResults.FindBySignalNumber(k);
                              return signal ? SignalHeightQuantity().Text(*signal) : std::string();
-                         }});
-    return "    " + std::string(SignalHeightTitle) + " (ft)\n" +
-           Grid<TBaseWireResult>("", Items(result.SpanResults),
-                                 [](const TBaseWireResult &span) { return "Span " + IntToStr(span.SpanNumber); }, lines);
+                         } });
+    return "    " + std::string(SignalHeightTitle) + " (ft)\n"
+        + Grid<TBaseWireResult>(
+            "", Items(result.SpanResults),
+            [](const TBaseWireResult &span) { return "Span " + IntToStr(span.SpanNumber); }, lines);
 }
 
 template<class Item>
@@ -268,18 +269,18 @@ template<class Item>
 TRows<Item> Rows(const std::vector<TResultQuantity<Item>> &shown, const std::vector<TResultQuantity<Item>> &extra = {})
 {
     TRows<Item> rows;
-    for (const auto *list : {&shown, &extra})
+    for (const auto *list : { &shown, &extra })
         for (const TResultQuantity<Item> &quantity : *list)
-            rows.push_back({quantity.Label, [quantity](const Item &item) { return quantity.Text(item); }});
+            rows.push_back({ quantity.Label, [quantity](const Item &item) { return quantity.Text(item); } });
     return rows;
 }
 
-std::string TextResult(const TWireConfigurationList &project, const TWireConfiguration &sequence,
-                       const TWireConfigurationResult &result)
+std::string TextResult(
+    const TWireConfigurationList &project, const TWireConfiguration &sequence, const TWireConfigurationResult &result)
 {
     const TTARVOParameters &parameters = project.Parameters();
-    std::string text = std::string("  ") + (result.AtMaxSAG ? "Max. SAG" : "Min. SAG") + " (" +
-                       FloatToStr(result.AtMaxSAG ? sequence.MaxSAG : sequence.MinSAG) + " ft)\n";
+    std::string text = std::string("  ") + (result.AtMaxSAG ? "Max. SAG" : "Min. SAG") + " ("
+        + FloatToStr(result.AtMaxSAG ? sequence.MaxSAG : sequence.MinSAG) + " ft)\n";
     const double windFactor = TSequenceCalculation::WindFactor(sequence, parameters);
     text += "    Calculated Design Factor: " + NumericText(windFactor);
     if (windFactor < parameters.DesignFactor)
@@ -287,11 +288,12 @@ std::string TextResult(const TWireConfigurationList &project, const TWireConfigu
     text += "\n";
     if (ShowsBalance(sequence))
         text += "    " + BalanceSentence(result.Rotation, result.AnglesChanged) + "\n";
-    text += "    Tension (lbs): " + NumericText(result.Tension) + " after " + IntToStr(result.Iterations) + " iteration(s)\n";
+    text += "    Tension (lbs): " + NumericText(result.Tension) + " after " + IntToStr(result.Iterations)
+        + " iteration(s)\n";
     text += "    Maximum Wire Load (lbs): " + NumericText(result.MaxWireLoad) + "\n";
     text += "    Distance between Highest and Lowest Points (ft) : " + NumericText(result.SystemSAG) + "\n";
     // The lengths change only with the angles of a Box adjusted for balance.
-    std::vector<TSpanQuantity> plan = {PlanDirectionQuantity()};
+    std::vector<TSpanQuantity> plan = { PlanDirectionQuantity() };
     if (result.AnglesChanged)
         plan.push_back(PlanLengthQuantity());
     text += Grid<TBaseWireResult>(
@@ -299,13 +301,14 @@ std::string TextResult(const TWireConfigurationList &project, const TWireConfigu
         [](const TBaseWireResult &span) { return "Span " + IntToStr(span.SpanNumber); }, Rows(SpanQuantities(), plan));
     TRows<TBasePoleResult> poleRows = Rows(PoleQuantities());
     if (TDesignChecks::HasAllowableMoments(sequence))
-        poleRows.push_back({TDesignChecks::MomentUsedLabel, [&sequence, &result](const TBasePoleResult &pole) {
-                                return TDesignChecks::MomentUsedCells(sequence, result, {pole.PoleNumber}).front();
-                            }});
+        poleRows.push_back({ TDesignChecks::MomentUsedLabel, [&sequence, &result](const TBasePoleResult &pole) {
+                                return TDesignChecks::MomentUsedCells(sequence, result, { pole.PoleNumber }).front();
+                            } });
     text += Grid<TBasePoleResult>(
         "Pole Values", Items(result.PoleResults),
         [](const TBasePoleResult &pole) { return "Pole " + IntToStr(pole.PoleNumber); }, poleRows);
-    text += "    " + TDesignChecks::WireLine(TDesignChecks::Wire(sequence, result, project.Catalogue(), parameters)) + "\n";
+    text += "    " + TDesignChecks::WireLine(TDesignChecks::Wire(sequence, result, project.Catalogue(), parameters))
+        + "\n";
     return text + SignalHeights(result);
 }
 
@@ -314,18 +317,18 @@ std::string TextCombinations(const TWireConfigurationList &project)
     if (project.Combinations.Empty())
         return {};
     std::string text = "Combinations\n";
-    for (bool atMaxSAG : {true, false}) {
+    for (bool atMaxSAG : { true, false }) {
         text += std::string("  ") + (atMaxSAG ? "Combination Result [MAX SAG]" : "Combination Result [MIN SAG]") + "\n";
         text += "    First Pole (Pole No., Seq.)  Second Pole (Pole No., Seq.)        Angle  Resultant Base Moment  "
                 "Angle of Resultant from Span on 2nd Pole\n";
         for (const TCombination *combination : project.Combinations) {
             const TCombinationResult *result = combination->Results.FindByAtMaxSAG(atMaxSAG);
-            text += "    " + Pad(IntToStr(combination->PoleA) + ", " + IntToStr(combination->SequenceA), 29) +
-                    Pad(IntToStr(combination->PoleB) + ", " + IntToStr(combination->SequenceB), 30) +
-                    Cell(FixedText(combination->ABAngle, 10, 3));
+            text += "    " + Pad(IntToStr(combination->PoleA) + ", " + IntToStr(combination->SequenceA), 29)
+                + Pad(IntToStr(combination->PoleB) + ", " + IntToStr(combination->SequenceB), 30)
+                + Cell(FixedText(combination->ABAngle, 10, 3));
             if (result) {
-                text += "  " + Cell(FixedText(result->CombinedMoment, 10, 3)) + "          " +
-                        Cell(FixedText(result->ResultantAngle, 10, 3));
+                text += "  " + Cell(FixedText(result->CombinedMoment, 10, 3)) + "          "
+                    + Cell(FixedText(result->ResultantAngle, 10, 3));
             } else
                 text += "  (no result)";
             text += "\n";

@@ -13,7 +13,7 @@ int RunConvert(const TArguments &arguments)
     const std::string output = arguments.Text("-o");
     RefuseToOverwriteInput(input, output);
     // Nothing reads a project file under another name.
-    OutputExtension(output, {".xml"});
+    OutputExtension(output, { ".xml" });
     const auto settings = CommandSettings("convert", arguments);
 
     TWireConfigurationList project(settings->Parameters);

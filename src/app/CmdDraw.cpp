@@ -2,10 +2,10 @@
 #include "uWires.h"
 
 #include "Commands.h"
+#include "uCalculationRun.h"
 #include "uCommandSupport.h"
 #include "uFormats.h"
 #include "uGlobalSettings.h"
-#include "uCalculationRun.h"
 #include "uGraphics.h"
 #include "uLoadedProfileView.h"
 #include "uPaintedOutput.h"
@@ -50,8 +50,8 @@ void ReadSize(const std::string &text, TDrawOptions &options)
         throw EUsage("--size: '" + text + "' is not WIDTHxHEIGHT in whole pixels");
     }
     if (options.Width < 1 || options.Height < 1 || options.Width > LargestSide || options.Height > LargestSide)
-        throw EUsage("--size: '" + text + "' must be between 1x1 and " + IntToStr(LargestSide) + "x"
-                     + IntToStr(LargestSide));
+        throw EUsage(
+            "--size: '" + text + "' must be between 1x1 and " + IntToStr(LargestSide) + "x" + IntToStr(LargestSide));
 }
 
 TDrawOptions ReadOptions(const TArguments &arguments)
@@ -97,14 +97,14 @@ QImage LoadedPicture(const std::string &file, const TDrawOptions &options, TWire
 {
     TCalculationRun::RunCalculation(project);
     const TWireConfiguration &sequence = *project.FindByNumber(options.Sequence);
-    const auto scene = LoadedProfileScene(sequence, options.AtMaxSAG, *options.Span,
-                                          project.Parameters().MinSignalClearance, options.Width);
+    const auto scene = LoadedProfileScene(
+        sequence, options.AtMaxSAG, *options.Span, project.Parameters().MinSignalClearance, options.Width);
     if (!scene) {
         std::string reason = sequence.Errors.Empty() ? "" : ": " + sequence.Errors.Objects(0)->Message;
         for (size_t at = reason.find("\r\n"); at != std::string::npos; at = reason.find("\r\n"))
             reason.replace(at, 2, " ");
-        throw std::runtime_error(file + ": sequence " + IntToStr(options.Sequence) + " has no result at its " +
-                                 (options.AtMaxSAG ? "maximum" : "minimum") + " SAG" + reason);
+        throw std::runtime_error(file + ": sequence " + IntToStr(options.Sequence) + " has no result at its "
+            + (options.AtMaxSAG ? "maximum" : "minimum") + " SAG" + reason);
     }
     TQtCanvas canvas(options.Width, options.Height);
     PaintLoadedProfile(canvas, scene);
@@ -119,7 +119,7 @@ int RunDraw(const TArguments &arguments)
     const std::string &input = arguments.Operand;
     const std::string output = arguments.Text("-o");
     RefuseToOverwriteInput(input, output);
-    const std::string extension = OutputExtension(output, {".png", ".jpg", ".bmp"});
+    const std::string extension = OutputExtension(output, { ".png", ".jpg", ".bmp" });
 
     const auto settings = CommandSettings("draw", arguments);
     if (arguments.Has("--values"))

@@ -6,8 +6,8 @@
 #include "uCommandSupport.h"
 #include "uFormats.h"
 #include "uGlobalSettings.h"
-#include "uPrintJob.h"
 #include "uPaintedOutput.h"
+#include "uPrintJob.h"
 #include "uTopology.h"
 #include "uWires.h"
 
@@ -35,7 +35,7 @@ int RunReport(const TArguments &arguments)
     const std::string &input = arguments.Operand;
     const std::string output = arguments.Text("-o");
     RefuseToOverwriteInput(input, output);
-    OutputExtension(output, {".pdf"});
+    OutputExtension(output, { ".pdf" });
     const auto settings = CommandSettings("report", arguments);
     if (arguments.Has("--profiles"))
         settings->PrintLoadedProfiles = true;
@@ -52,7 +52,7 @@ int RunReport(const TArguments &arguments)
         return 1;
     }
     WritePdf(output, TPrintJob::DocumentTitle(project), TPrintJob::Footer(project),
-             [&](TPageSink &sink) { TPrintJob::Compose(project, *settings, sink); });
+        [&](TPageSink &sink) { TPrintJob::Compose(project, *settings, sink); });
     return 0;
 }
 
@@ -60,7 +60,7 @@ int RunSheet(const TArguments &arguments)
 {
     const int type = SheetType(arguments.Operand);
     const std::string output = arguments.Text("-o");
-    OutputExtension(output, {".pdf"});
+    OutputExtension(output, { ".pdf" });
     const auto settings = CommandSettings("sheet", arguments);
     const TReportJob sheet = TqrInputSheetForm::Job(type, *settings);
     WritePdf(output, Topology(type).TypeName + " input sheet", sheet.Footer, [&](TPageSink &sink) {

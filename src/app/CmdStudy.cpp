@@ -29,9 +29,8 @@ std::string StudyJson(const TSagStudy &study)
     for (const TSagStudyPoint &point : study.Points) {
         json.BeginObject();
         json.Key("sag").Number(point.SAG);
-        for (const auto &[key, value] : {std::pair {"maxWireLoad", point.MaxWireLoad},
-                                         {"maxBaseMoment", point.MaxBaseMoment},
-                                         {"maxAttachmentHeight", point.MaxAttachmentHeight}}) {
+        for (const auto &[key, value] : { std::pair { "maxWireLoad", point.MaxWireLoad },
+                 { "maxBaseMoment", point.MaxBaseMoment }, { "maxAttachmentHeight", point.MaxAttachmentHeight } }) {
             json.Key(key);
             point.Calculated ? json.Number(value) : json.Null();
         }
@@ -57,23 +56,23 @@ TSize PictureSize(const TArguments &arguments)
     try {
         if (x == std::string::npos)
             throw EConvertError(text);
-        size = {StrToInt(text.substr(0, x)), StrToInt(text.substr(x + 1))};
+        size = { StrToInt(text.substr(0, x)), StrToInt(text.substr(x + 1)) };
     } catch (const EConvertError &) {
         throw EUsage("--size: '" + text + "' is not WIDTHxHEIGHT in whole pixels");
     }
     if (size.Width < 200 || size.Height < 150 || size.Width > LargestSide || size.Height > LargestSide)
-        throw EUsage("--size: '" + text + "' must be between 200x150 and " + IntToStr(LargestSide) + "x" +
-                     IntToStr(LargestSide));
+        throw EUsage("--size: '" + text + "' must be between 200x150 and " + IntToStr(LargestSide) + "x"
+            + IntToStr(LargestSide));
     return size;
 }
 
 void WriteChart(const std::string &output, const std::string &extension, const TArguments &arguments,
-                const TWireConfigurationList &project, int number, const TSagStudy &study)
+    const TWireConfigurationList &project, int number, const TSagStudy &study)
 {
     const std::string title = "Sequence " + project.FindByNumber(number)->DisplayName() + ": SAG Study";
     if (extension == ".pdf") {
         WritePdf(output, TPrintJob::DocumentTitle(project), TPrintJob::Footer(project),
-                 [&](TPageSink &sink) { TqrSagStudyForm::AddPage(sink, project, number); });
+            [&](TPageSink &sink) { TqrSagStudyForm::AddPage(sink, project, number); });
         return;
     }
     const TSize size = PictureSize(arguments);
@@ -100,7 +99,7 @@ int RunStudy(const TArguments &arguments)
     std::string extension;
     if (!output.empty()) {
         RefuseToOverwriteInput(input, output);
-        extension = OutputExtension(output, {".png", ".svg", ".pdf"});
+        extension = OutputExtension(output, { ".png", ".svg", ".pdf" });
     }
     if (arguments.Has("--size") && extension != ".png" && extension != ".svg")
         throw EUsage("--size is for a .png or .svg picture");

@@ -19,7 +19,7 @@ public:
 class TArguments;
 
 struct TOption {
-    const char *Name;  // "--sequence", "-o"
+    const char *Name; // "--sequence", "-o"
     const char *Value; // what follows it, as the usage shows it ("N"); null for a switch
     const char *Help;
     bool Required = false;
@@ -82,11 +82,11 @@ std::string HelpText();
 std::string ProgramPath();
 
 // Entry points of the commands, one source file each.
-int RunDraw(const TArguments &arguments);    // CmdDraw.cpp
+int RunDraw(const TArguments &arguments); // CmdDraw.cpp
 int RunConvert(const TArguments &arguments); // CmdConvert.cpp
-int RunCalc(const TArguments &arguments);    // CmdCalc.cpp
-int RunReport(const TArguments &arguments);  // CmdReport.cpp
-int RunSheet(const TArguments &arguments);   // CmdReport.cpp
-int RunStudy(const TArguments &arguments);   // CmdStudy.cpp
+int RunCalc(const TArguments &arguments); // CmdCalc.cpp
+int RunReport(const TArguments &arguments); // CmdReport.cpp
+int RunSheet(const TArguments &arguments); // CmdReport.cpp
+int RunStudy(const TArguments &arguments); // CmdStudy.cpp
 
 } // namespace corvadel

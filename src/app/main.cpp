@@ -90,13 +90,15 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!first.empty() && !FileExists(first)) {
-        std::fprintf(stderr, "corvadel: unknown command %s, and no file of that name (see corvadel --help)\n",
-                     first.c_str());
+        std::fprintf(
+            stderr, "corvadel: unknown command %s, and no file of that name (see corvadel --help)\n", first.c_str());
         return 2;
     }
     if (!DisplayAvailable()) {
-        std::fprintf(stderr, "corvadel: no display found (DISPLAY and WAYLAND_DISPLAY are not set); the commands %s "
-                             "need none (see corvadel --help)\n", CommandNames().c_str());
+        std::fprintf(stderr,
+            "corvadel: no display found (DISPLAY and WAYLAND_DISPLAY are not set); the commands %s "
+            "need none (see corvadel --help)\n",
+            CommandNames().c_str());
         return 2;
     }
     return RunWindowsModule(argc, argv);

@@ -12,9 +12,8 @@ namespace {
 size_t Utf8Length(std::string_view text, size_t i)
 {
     const auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
-    const auto continuation = [&](size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
-        return byte(k) >= low && byte(k) <= high;
-    };
+    const auto continuation
+        = [&](size_t k, unsigned low = 0x80, unsigned high = 0xBF) { return byte(k) >= low && byte(k) <= high; };
     const unsigned lead = byte(i);
     if (lead >= 0xC2 && lead <= 0xDF)
         return continuation(i + 1) ? 2 : 0;

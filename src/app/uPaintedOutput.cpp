@@ -69,7 +69,7 @@ private:
 } // namespace
 
 void WritePdf(const std::string &output, const std::string &title, const TPageFooter &footer,
-              const std::function<void(TPageSink &)> &compose)
+    const std::function<void(TPageSink &)> &compose)
 {
     TFileReplacement file(output);
     TReplacementDevice device(file);
@@ -77,7 +77,6 @@ void WritePdf(const std::string &output, const std::string &title, const TPageFo
     device.Flush();
     file.Commit();
 }
-
 
 std::string EncodedPicture(const QImage &picture, const std::string &extension)
 {

@@ -16,7 +16,7 @@ struct TPageFooter;
 // The pages `compose` sends are painted and written one at a time, so the
 // memory taken does not grow with the job.
 void WritePdf(const std::string &output, const std::string &title, const TPageFooter &footer,
-              const std::function<void(TPageSink &)> &compose);
+    const std::function<void(TPageSink &)> &compose);
 
 // The picture encoded as `extension` names: ".png", ".jpg" or ".bmp".
 std::string EncodedPicture(const QImage &picture, const std::string &extension);

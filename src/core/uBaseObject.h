@@ -95,13 +95,13 @@ public:
     T *Add(std::unique_ptr<T> object, TRowKey key = {})
     {
         T *raw = object.get();
-        Rows.push_back(Row{key, std::move(object)});
+        Rows.push_back(Row { key, std::move(object) });
         return raw;
     }
     T *Insert(int index, std::unique_ptr<T> object, TRowKey key = {})
     {
         T *raw = object.get();
-        Rows.insert(Rows.begin() + index, Row{key, std::move(object)});
+        Rows.insert(Rows.begin() + index, Row { key, std::move(object) });
         return raw;
     }
     int IndexOf(const T *object) const
@@ -151,8 +151,7 @@ public:
         using Inner = typename std::vector<Row>::const_iterator;
         explicit Iterator(Inner it)
             : It(it)
-        {
-        }
+        { }
         T *operator*() const { return It->Object.get(); }
         Iterator &operator++()
         {

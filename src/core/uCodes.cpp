@@ -21,10 +21,12 @@ public:
         : Element(element)
         , Source(source)
         , Warnings(warnings)
-    {
-    }
+    { }
 
-    void Text(const char *name, std::string &field) { Fields[name] = [&field](std::string_view v) { field = v; }; }
+    void Text(const char *name, std::string &field)
+    {
+        Fields[name] = [&field](std::string_view v) { field = v; };
+    }
     void Real(const char *name, double &field)
     {
         Fields[name] = [&field](std::string_view v) { field = StrToFloat(v); };
@@ -44,7 +46,7 @@ public:
                 field->second(child->Value);
             } catch (const EConvertError &error) {
                 Warnings.push_back(Source + ": element " + Element.Name + "/" + child->Name + " (code "
-                                   + TXMLBaseObject::ChildValue(Element, "CODE") + "): " + error.what());
+                    + TXMLBaseObject::ChildValue(Element, "CODE") + "): " + error.what());
             }
         }
     }
@@ -107,9 +109,9 @@ struct TListKind {
 };
 
 const TListKind ListKinds[] = {
-    {"SIGNAL_LIST", "SIGNAL", "SIGNAL", ReadSignal},
-    {"SIGN_LIST", "SIGN", "SIGN", ReadSign},
-    {"WIRE_LIST", "WIRE", "WIRE", ReadWire},
+    { "SIGNAL_LIST", "SIGNAL", "SIGNAL", ReadSignal },
+    { "SIGN_LIST", "SIGN", "SIGN", ReadSign },
+    { "WIRE_LIST", "WIRE", "WIRE", ReadWire },
 };
 
 template<class T>
@@ -121,7 +123,7 @@ std::vector<TCodeView<T>> ViewsOf(const TCodeList &list, const char *key, const 
             continue;
         const auto *entry = dynamic_cast<const T *>(list.Objects(i));
         if (entry && keep(*entry))
-            views.push_back({entry->Category, entry});
+            views.push_back({ entry->Category, entry });
     }
     return views;
 }
@@ -142,8 +144,8 @@ void TCodeList::LoadFromText(const std::string &text, const std::string &sourceN
         if (!Tree.LoadFromText(text)) {
             if (!TXMLBaseObject::HoldsXMLElement(text))
                 Warnings.push_back(sourceName
-                                   + ": the file holds no catalogue (no XML element); no typical signals, signs or "
-                                     "wires are offered.");
+                    + ": the file holds no catalogue (no XML element); no typical signals, signs or "
+                      "wires are offered.");
             return;
         }
     } catch (const EXMLUnclosedElement &error) {
@@ -170,9 +172,8 @@ void TCodeList::LoadFromText(const std::string &text, const std::string &sourceN
 std::vector<TCodeView<TTypicalSignal>> TCodeList::TypicalSignals() const
 {
     const std::string filter = UpperCase(CategoryFilter);
-    return ViewsOf<TTypicalSignal>(*this, "SIGNAL", [&filter](const TTypicalSignal &signal) {
-        return filter.empty() || UpperCase(signal.Category) == filter;
-    });
+    return ViewsOf<TTypicalSignal>(*this, "SIGNAL",
+        [&filter](const TTypicalSignal &signal) { return filter.empty() || UpperCase(signal.Category) == filter; });
 }
 
 std::vector<TCodeView<TTypicalSign>> TCodeList::TypicalSigns() const
@@ -188,7 +189,7 @@ TCodeList::WireView TCodeList::TypicalWires() const
         wire->Code = code;
         wire->Category = category;
         wire->Weight = weight;
-        view.Rows.push_back({category, wire.get()});
+        view.Rows.push_back({ category, wire.get() });
         view.Owned.push_back(std::move(wire));
     };
     fixedEntry("WXXX", "CUSTOM", 0);
@@ -208,7 +209,8 @@ const TTypicalItem *TCodeList::FindByCode(const std::string &code) const
 std::vector<const TTypicalWire *> TCodeList::Strands() const
 {
     std::vector<const TTypicalWire *> strands;
-    for (const auto &row : ViewsOf<TTypicalWire>(*this, "WIRE", [](const TTypicalWire &wire) { return wire.IsStrand(); }))
+    for (const auto &row :
+        ViewsOf<TTypicalWire>(*this, "WIRE", [](const TTypicalWire &wire) { return wire.IsStrand(); }))
         strands.push_back(row.Entry);
     return strands;
 }

@@ -21,9 +21,9 @@ public:
 class TTypicalSignal : public TTypicalItem
 {
 public:
-    double Area = 0;     // wind area, square feet
-    double Weight = 0;   // pounds
-    double Height = 0;   // feet
+    double Area = 0; // wind area, square feet
+    double Weight = 0; // pounds
+    double Height = 0; // feet
     double LensSize = 0; // inches
     int Sections = 0;
     std::string Material;

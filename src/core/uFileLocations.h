@@ -9,9 +9,9 @@
 namespace corvadel {
 
 struct TFileLocations {
-    std::string Catalogue;       // the catalogue found, or where it was looked for first
+    std::string Catalogue; // the catalogue found, or where it was looked for first
     bool CatalogueFound = false;
-    std::string Settings;        // the settings file to read and to write
+    std::string Settings; // the settings file to read and to write
     bool PortableSettings = false; // a settings file lies beside the executable
 };
 

@@ -64,6 +64,6 @@ struct TDateTime {
 };
 
 std::string DateToStr(const TDateTime &date); // "MM/DD/YYYY"
-TDateTime StrToDate(std::string_view text);   // month, day, year; throws EConvertError
+TDateTime StrToDate(std::string_view text); // month, day, year; throws EConvertError
 
 } // namespace corvadel

@@ -23,8 +23,7 @@ public:
     TSettingsReader(const TIniFile &ini, std::vector<std::string> &warnings)
         : Ini(ini)
         , Warnings(warnings)
-    {
-    }
+    { }
 
     template<class T, class Convert>
     T Read(const char *section, const char *key, T defaultValue, const std::string &defaultText, Convert convert)
@@ -34,7 +33,7 @@ public:
             return convert(text);
         } catch (const EConvertError &error) {
             Warnings.push_back(Ini.FileName() + ": [" + section + "] " + key + "=" + text + ": " + error.what()
-                               + "; the default " + defaultText + " is used");
+                + "; the default " + defaultText + " is used");
             return defaultValue;
         }
     }
@@ -43,22 +42,20 @@ public:
     void Real(const char *section, const char *key, TTARVOParameters &parameters, double TTARVOParameters::*field)
     {
         double &stored = parameters.*field;
-        const double value = Read(section, key, stored, FloatToStr(stored), [](const std::string &t) {
-            return StrToFloat(t);
-        });
+        const double value
+            = Read(section, key, stored, FloatToStr(stored), [](const std::string &t) { return StrToFloat(t); });
         const std::string problem = TTARVOParameters::RangeProblem(field, value);
         if (problem.empty()) {
             stored = value;
             return;
         }
-        Warnings.push_back(Ini.FileName() + ": [" + section + "] " + key + "=" + Ini.ReadString(section, key, "")
-                           + ": " + problem + "; the default " + FloatToStr(stored) + " is used");
+        Warnings.push_back(Ini.FileName() + ": [" + section + "] " + key + "=" + Ini.ReadString(section, key, "") + ": "
+            + problem + "; the default " + FloatToStr(stored) + " is used");
     }
     int Integer(const char *section, const char *key, int defaultValue)
     {
-        return Read(section, key, defaultValue, IntToStr(defaultValue), [](const std::string &t) {
-            return StrToInt(t);
-        });
+        return Read(
+            section, key, defaultValue, IntToStr(defaultValue), [](const std::string &t) { return StrToInt(t); });
     }
     // True exactly when the text is "Y" in any case. Any text but "Y" or "N"
     // reads that way too, and is reported.
@@ -68,14 +65,13 @@ public:
         const bool value = StrToBool(text);
         if (!SameText(text, "Y") && !SameText(text, "N"))
             Warnings.push_back(Ini.FileName() + ": [" + section + "] " + key + "=" + text + ": '" + text
-                               + "' is neither Y nor N; read as " + BoolToStr(value));
+                + "' is neither Y nor N; read as " + BoolToStr(value));
         return value;
     }
     TFontSpec Font(const char *section, const char *key, const TFontSpec &defaultValue)
     {
-        return Read(section, key, defaultValue, defaultValue.ToText(), [](const std::string &t) {
-            return TFontSpec::FromText(t);
-        });
+        return Read(section, key, defaultValue, defaultValue.ToText(),
+            [](const std::string &t) { return TFontSpec::FromText(t); });
     }
 
 private:
@@ -89,19 +85,24 @@ struct TColorKey {
     int TCustomColor::*Field;
 };
 const TColorKey ColorKeys[] = {
-    {"Image Background", &TCustomColor::ImageBackground}, {"Pole Color", &TCustomColor::PoleColor},
-    {"Ring Color", &TCustomColor::RingColor},             {"Line Color", &TCustomColor::LineColor},
-    {"Wire Color", &TCustomColor::WireColor},             {"Sign Color", &TCustomColor::SignColor},
-    {"Signal Color", &TCustomColor::SignalColor},
+    { "Image Background", &TCustomColor::ImageBackground },
+    { "Pole Color", &TCustomColor::PoleColor },
+    { "Ring Color", &TCustomColor::RingColor },
+    { "Line Color", &TCustomColor::LineColor },
+    { "Wire Color", &TCustomColor::WireColor },
+    { "Sign Color", &TCustomColor::SignColor },
+    { "Signal Color", &TCustomColor::SignalColor },
 };
 struct TFontKey {
     const char *Key;
     TFontSpec TCustomColor::*Field;
 };
 const TFontKey FontKeys[] = {
-    {"Pole Font", &TCustomColor::PoleFont},         {"Ring Font", &TCustomColor::RingFont},
-    {"Wire Font", &TCustomColor::WireFont},         {"Angle Font", &TCustomColor::AngleFont},
-    {"Elevation Font", &TCustomColor::ElevationFont},
+    { "Pole Font", &TCustomColor::PoleFont },
+    { "Ring Font", &TCustomColor::RingFont },
+    { "Wire Font", &TCustomColor::WireFont },
+    { "Angle Font", &TCustomColor::AngleFont },
+    { "Elevation Font", &TCustomColor::ElevationFont },
 };
 
 TFontSpec ArialOf(int color)
@@ -218,7 +219,7 @@ std::string TTARVOParameters::RangeProblem(double TTARVOParameters::*field, doub
     if (field == &TTARVOParameters::SAGTolerance && value > MaxSAGTolerance)
         return "must not exceed " + FloatToStr(MaxSAGTolerance) + " (hundredths of a foot)";
     const bool zeroAllowed = field != &TTARVOParameters::Tension && field != &TTARVOParameters::DesignFactor
-                             && field != &TTARVOParameters::SAGTolerance && field != &TTARVOParameters::MaxTension;
+        && field != &TTARVOParameters::SAGTolerance && field != &TTARVOParameters::MaxTension;
     if (value > 0 || (value == 0 && zeroAllowed))
         return {};
     return zeroAllowed ? "cannot be negative" : "must be greater than 0";
@@ -243,17 +244,18 @@ void TTARVOParameters::Save(TIniFile &ini) const
 TGlobalSetting::TGlobalSetting() = default;
 
 TGlobalSetting::TGlobalSetting(std::string programPath)
-    : ProgramPath(std::move(programPath)), Locations(LocateFiles(ProgramPath))
+    : ProgramPath(std::move(programPath))
+    , Locations(LocateFiles(ProgramPath))
 {
     const std::string catalogue = CodeListPath();
     try {
         CodeList.Load(catalogue);
     } catch (const EFileError &) {
         const std::string where = Locations.CatalogueFound
-                                      ? catalogue
-                                      : catalogue + " (nor in " + ExtractFilePath(ProgramPath) + "../share/corvadel/)";
-        Warnings.push_back("The catalogue " + where
-                           + " could not be opened; no typical signals, signs or wires are offered.");
+            ? catalogue
+            : catalogue + " (nor in " + ExtractFilePath(ProgramPath) + "../share/corvadel/)";
+        Warnings.push_back(
+            "The catalogue " + where + " could not be opened; no typical signals, signs or wires are offered.");
     }
     Warnings.insert(Warnings.end(), CodeList.Warnings.begin(), CodeList.Warnings.end());
     Load(SettingsPath());
@@ -298,7 +300,7 @@ void TGlobalSetting::Save(const std::string &path) const
     // The settings own their four sections, written afresh in their order;
     // sections kept by others (the main window's) stay as they are.
     TIniFile ini(defPath);
-    for (const char *section : {ApplicationSection, DesignSection, DefaultsSection, GraphicsSection})
+    for (const char *section : { ApplicationSection, DesignSection, DefaultsSection, GraphicsSection })
         ini.EraseSection(section);
     ini.WriteString(ApplicationSection, "Resize Form", BoolToStr(ResizeForm));
     ini.WriteString(ApplicationSection, "Enable Display Label", BoolToStr(EnableDisplayLabel));
@@ -315,7 +317,7 @@ void TGlobalSetting::Save(const std::string &path) const
 
 double TGlobalSetting::MaxOfEight(double a, double b, double c, double d, double e, double f, double g, double h)
 {
-    return std::max({a, b, c, d, e, f, g, h});
+    return std::max({ a, b, c, d, e, f, g, h });
 }
 
 std::string TGlobalSetting::Caption(const std::string &fileName)

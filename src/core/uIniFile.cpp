@@ -81,14 +81,14 @@ TIniFile::Entry *TIniFile::Section::Find(std::string_view key)
 TIniFile::Entry &TIniFile::Section::Add(std::string key, std::string value)
 {
     Index.emplace(UpperCase(key), Entries.size());
-    Entries.push_back(Entry{std::move(key), std::move(value)});
+    Entries.push_back(Entry { std::move(key), std::move(value) });
     return Entries.back();
 }
 
 TIniFile::Section &TIniFile::AddSection(std::string name)
 {
     SectionIndex.emplace(UpperCase(name), Sections.size());
-    Sections.push_back(Section{std::move(name), {}, {}});
+    Sections.push_back(Section { std::move(name), {}, {} });
     return Sections.back();
 }
 
@@ -211,12 +211,13 @@ std::string ReadFileText(const std::string &fileName)
     errno = 0;
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
-        throw EFileError("Cannot open file \"" + fileName + "\"" + (errno ? ": " + std::string(std::strerror(errno)) : ""));
+        throw EFileError(
+            "Cannot open file \"" + fileName + "\"" + (errno ? ": " + std::string(std::strerror(errno)) : ""));
     // Read in one piece: a stream buffer copy is several times slower on
     // large project files.
     const auto tooLarge = [&fileName] {
         return EFileError("Cannot read file \"" + fileName + "\": it is larger than "
-                          + std::to_string(MaxFileTextSize >> 20) + " MB");
+            + std::to_string(MaxFileTextSize >> 20) + " MB");
     };
     std::string text;
     in.seekg(0, std::ios::end);

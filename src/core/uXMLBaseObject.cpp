@@ -491,7 +491,7 @@ private:
             if (name.empty())
                 continue;
             if (!endTag) {
-                open.push_back({name, lt});
+                open.push_back({ name, lt });
                 ++openByName[name];
             } else if (openByName[name] > 0) {
                 if (open.back().Name != name)
@@ -501,8 +501,8 @@ private:
             }
         }
         if (!open.empty())
-            throw EXMLUnclosedElement(std::string(open.back().Name),
-                                      FirstLine + LineBreaks(text.substr(0, open.back().At)));
+            throw EXMLUnclosedElement(
+                std::string(open.back().Name), FirstLine + LineBreaks(text.substr(0, open.back().At)));
     }
 
     TXMLBaseObject &Root;
@@ -991,7 +991,7 @@ void TXMLBaseObject::Parse(std::string_view text)
 
 EXMLUnclosedElement::EXMLUnclosedElement(std::string element, int line, const std::string &source)
     : EFileError((source.empty() ? "" : source + ", ") + "line " + std::to_string(line) + ": the element " + element
-                 + " has no end tag: the file is damaged or cut short")
+        + " has no end tag: the file is damaged or cut short")
     , Element(std::move(element))
     , Line(line)
 { }

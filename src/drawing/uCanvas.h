@@ -30,10 +30,22 @@ struct TSize {
 enum class TPenStyle { Solid, Dotted, Dashed };
 
 // Colours are kept as the settings store them: 0x00BBGGRR.
-constexpr int RedOf(int color) { return color & 0xff; }
-constexpr int GreenOf(int color) { return (color >> 8) & 0xff; }
-constexpr int BlueOf(int color) { return (color >> 16) & 0xff; }
-constexpr int ColorOf(int red, int green, int blue) { return (blue << 16) | (green << 8) | red; }
+constexpr int RedOf(int color)
+{
+    return color & 0xff;
+}
+constexpr int GreenOf(int color)
+{
+    return (color >> 8) & 0xff;
+}
+constexpr int BlueOf(int color)
+{
+    return (color >> 16) & 0xff;
+}
+constexpr int ColorOf(int red, int green, int blue)
+{
+    return (blue << 16) | (green << 8) | red;
+}
 
 class TCanvas
 {

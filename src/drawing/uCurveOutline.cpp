@@ -28,7 +28,7 @@ std::vector<TPointF> CurveOutline(const std::vector<TPointF> &curve, double tole
     kept.front() = kept.back() = true;
     // Spans still to look at, first and last index; a stack, not recursion,
     // so a long curve cannot exhaust the call stack.
-    std::vector<std::pair<size_t, size_t>> open {{0, curve.size() - 1}};
+    std::vector<std::pair<size_t, size_t>> open { { 0, curve.size() - 1 } };
     while (!open.empty()) {
         const auto [first, last] = open.back();
         open.pop_back();
@@ -45,8 +45,8 @@ std::vector<TPointF> CurveOutline(const std::vector<TPointF> &curve, double tole
         if (at == 0)
             continue;
         kept[at] = true;
-        open.push_back({first, at});
-        open.push_back({at, last});
+        open.push_back({ first, at });
+        open.push_back({ at, last });
     }
     std::vector<TPointF> outline;
     for (size_t i = 0; i < curve.size(); ++i)

@@ -14,17 +14,17 @@ class TWireConfiguration;
 // The lengths (feet) and angles (radians) a diagram is placed with, by span
 // number 1..8.
 struct TDiagramShape {
-    std::array<double, 9> L{};
-    std::array<double, 9> A{};
+    std::array<double, 9> L {};
+    std::array<double, 9> A {};
     // The type's fixed shape: placed exactly as drawn on paper even where
     // that differs from the entered plan's conventions.
     bool Standard = false;
 };
 
 struct TDiagramPoints {
-    std::array<TPoint, 6> Poles{};     // 1..5
-    std::array<TPoint, 4> Rings{};     // nodes 100..103
-    std::array<TPoint, 9> AngleEnds{}; // far end of the reference line of angle k
+    std::array<TPoint, 6> Poles {}; // 1..5
+    std::array<TPoint, 4> Rings {}; // nodes 100..103
+    std::array<TPoint, 9> AngleEnds {}; // far end of the reference line of angle k
 
     // Nodes outside 1..5 and 100..103 read as the origin.
     TPoint Node(int node) const;
@@ -33,10 +33,10 @@ struct TDiagramPoints {
 
 // One coordinate of a label's anchor.
 enum class TAnchorBase {
-    Mid,      // of the span's two ends, (a + b) div 2
-    Node,     // of node `Node`
+    Mid, // of the span's two ends, (a + b) div 2
+    Node, // of node `Node`
     AngleEnd, // of the item's angle reference line
-    HalfSum,  // (a + b + offset) div 2 over the span's ends
+    HalfSum, // (a + b + offset) div 2 over the span's ends
 };
 
 struct TAnchor {
@@ -76,7 +76,7 @@ struct TDiagramTable {
     TPlacer Place = nullptr;
     bool Fitted = true; // scaled into the picture (all but Simple)
     std::vector<double> StandardLengths; // L1.. in feet
-    std::vector<double> StandardAngles;  // A1.. in degrees
+    std::vector<double> StandardAngles; // A1.. in degrees
     std::vector<TDiagramItem> Items;
     std::vector<TBracketItem> Brackets;
 };
@@ -103,7 +103,7 @@ public:
 private:
     TDiagramPoints Placed;
     double FitScale = 1;
-    TPoint FitOrigin{};
+    TPoint FitOrigin {};
 };
 
 } // namespace corvadel

@@ -42,30 +42,30 @@ TArrowCourse ArrowCourse(int dx, int dy, int offset)
 {
     const auto t = [&] { return std::atan(std::fabs(static_cast<double>(dy)) / std::fabs(static_cast<double>(dx))); };
     if (dx == 0 && dy >= 1)
-        return {-Pi / 2, offset, 0};
+        return { -Pi / 2, offset, 0 };
     if (dx == 0 && dy < 0)
-        return {Pi / 2, offset, 0};
+        return { Pi / 2, offset, 0 };
     if (dx >= 1 && dy == 0)
-        return {0, 0, offset};
+        return { 0, 0, offset };
     if (dx < 0 && dy == 0)
-        return {Pi, 0, offset};
+        return { Pi, 0, offset };
     if (dx >= 1 && dy >= 1)
-        return {2 * Pi - t(), offset, -offset};
+        return { 2 * Pi - t(), offset, -offset };
     if (dx >= 1 && dy < 0)
-        return {t(), offset, offset};
+        return { t(), offset, offset };
     if (dx < 0 && dy >= 1)
-        return {Pi + t(), offset, offset};
+        return { Pi + t(), offset, offset };
     if (dx >= 0 || dy >= 0)
-        return {0, 0, 0}; // both ends on one point
-    return {Pi - t(), offset, -offset};
+        return { 0, 0, 0 }; // both ends on one point
+    return { Pi - t(), offset, -offset };
 }
 
 } // namespace
 
 TGraphics::TGraphics(const TGlobalSetting &settings, TCanvas &canvas)
-    : Image(&canvas), Settings(settings)
-{
-}
+    : Image(&canvas)
+    , Settings(settings)
+{ }
 
 // Everything a diagram is drawn from: the placed nodes and where each label
 // went.
@@ -73,7 +73,7 @@ struct TGraphics::TDiagramScene {
     const TDiagramLayout &Layout;
     bool ShowAngles;
     bool ShowElevations;
-    std::vector<TDiagramLabel> ItemLabels;    // by table item; no text: none drawn
+    std::vector<TDiagramLabel> ItemLabels; // by table item; no text: none drawn
     std::vector<TDiagramLabel> BracketLabels; // by bracket
 };
 
@@ -127,7 +127,7 @@ void TGraphics::DrawSequence(int mode, int sequenceNumber, double rotation)
     // design size; a floor for the fonts moves the labels off their lines as
     // far as their text grows.
     PictureScale = std::min(static_cast<double>(Image->Width()) / DesignSize.Width,
-                         static_cast<double>(Image->Height()) / DesignSize.Height);
+        static_cast<double>(Image->Height()) / DesignSize.Height);
     TextScale = std::max(PictureScale, SmallestFontSize / DesignFontSize);
     if (const TWireConfiguration *sequence = Project ? Project->FindByNumber(sequenceNumber) : nullptr)
         DrawDiagram(*sequence, mode == dmAngles || mode == dmPrint, mode == dmElevations || mode == dmPrint);
@@ -141,9 +141,9 @@ void TGraphics::DrawDiagram(const TWireConfiguration &sequence, bool showAngles,
     const TDiagramTable *table = DiagramTable(sequence.SequenceType);
     if (!table)
         return;
-    const TDiagramLayout layout(*table, DiagramShape(*table, sequence, DrawsToScale(sequence)),
-                                {Image->Width(), Image->Height()});
-    TDiagramScene scene {layout, showAngles, showElevations, {}, {}};
+    const TDiagramLayout layout(
+        *table, DiagramShape(*table, sequence, DrawsToScale(sequence)), { Image->Width(), Image->Height() });
+    TDiagramScene scene { layout, showAngles, showElevations, {}, {} };
     PlaceLabels(sequence, *table, scene);
     PaintScene(sequence, *table, scene);
 }
@@ -155,7 +155,7 @@ void TGraphics::PlaceLabels(const TWireConfiguration &sequence, const TDiagramTa
     const TDiagramPoints &points = scene.Layout.Points();
     const TCustomColor &colors = Settings.Colors;
     // A wire is two pixels wide: labels keep one more off it.
-    TLabelPlacer placer({Image->Width(), Image->Height()}, TextOffset(2), TextOffset(40), TextOffset(6), 1);
+    TLabelPlacer placer({ Image->Width(), Image->Height() }, TextOffset(2), TextOffset(40), TextOffset(6), 1);
     for (const TDiagramItem &item : table.Items) {
         if (item.Kind == TItemKind::Span) {
             placer.AddLine(points.Node(item.EndA), points.Node(item.EndB));
@@ -172,7 +172,7 @@ void TGraphics::PlaceLabels(const TWireConfiguration &sequence, const TDiagramTa
             const TArrowShape arrow = ArrowShape(from.X, from.Y, to.X, to.Y, LineOffset(item.ArrowOffset));
             placer.AddLine(arrow.Tail, arrow.Tip);
             const auto head = ArrowHead(arrow.Tip.X, arrow.Tip.Y, arrow.Direction);
-            placer.AddPolyline({head[0], head[1], head[2], head[0]});
+            placer.AddPolyline({ head[0], head[1], head[2], head[0] });
         }
     }
     if (scene.ShowElevations) {
@@ -180,15 +180,16 @@ void TGraphics::PlaceLabels(const TWireConfiguration &sequence, const TDiagramTa
             const TBracketItem &bracket = table.Brackets[i];
             const TPoint a = points.Node(bracket.From);
             const TPoint b = points.Node(bracket.To);
-            placer.AddPolyline(BracketPath(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal),
-                               static_cast<int>(i) + 1);
+            placer.AddPolyline(
+                BracketPath(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal),
+                static_cast<int>(i) + 1);
         }
     }
     for (const TPoleNode &node : sequence.Topology().Poles) {
         const TPoint at = points.Node(node.Number);
         const int r = node.IsRing ? DiscRadius(IntToStr(node.Number - 99), Sized(colors.RingFont))
                                   : DiscRadius(IntToStr(node.Number), Sized(colors.PoleFont));
-        placer.AddBox({at.X - r, at.Y - r, at.X + r, at.Y + r});
+        placer.AddBox({ at.X - r, at.Y - r, at.X + r, at.Y + r });
     }
 
     const auto place = [&](TPoint anchor, int alignment, const std::string &text, const TFontSpec &font, int owner) {
@@ -196,7 +197,7 @@ void TGraphics::PlaceLabels(const TWireConfiguration &sequence, const TDiagramTa
         Image->SetFont(sized);
         const TSize size = Image->TextExtent(text);
         const int left = alignment == 1 ? anchor.X - size.Width / 2 : alignment == 2 ? anchor.X - size.Width : anchor.X;
-        return TDiagramLabel {placer.Place({left, anchor.Y}, size, owner), text, sized};
+        return TDiagramLabel { placer.Place({ left, anchor.Y }, size, owner), text, sized };
     };
     for (const TDiagramItem &item : table.Items) {
         const bool span = item.Kind == TItemKind::Span;
@@ -206,8 +207,8 @@ void TGraphics::PlaceLabels(const TWireConfiguration &sequence, const TDiagramTa
         }
         const std::string text = span ? LabelText(Prefixed("L", IntToStr(item.Number)), LengthOf(sequence, item.Number))
                                       : LabelText(Prefixed("A", IntToStr(item.Number)), AngleOf(sequence, item.Number));
-        scene.ItemLabels.push_back(place(scene.Layout.Anchor(item, TextScale), item.Align, text,
-                                         span ? colors.WireFont : colors.AngleFont, 0));
+        scene.ItemLabels.push_back(place(
+            scene.Layout.Anchor(item, TextScale), item.Align, text, span ? colors.WireFont : colors.AngleFont, 0));
     }
     if (!scene.ShowElevations)
         return;
@@ -215,9 +216,10 @@ void TGraphics::PlaceLabels(const TWireConfiguration &sequence, const TDiagramTa
         const TBracketItem &bracket = table.Brackets[i];
         const TPoint a = points.Node(bracket.From);
         const TPoint b = points.Node(bracket.To);
-        const TPoint at = BracketTextAt(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal);
+        const TPoint at
+            = BracketTextAt(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal);
         scene.BracketLabels.push_back(place(at, 0, BracketText(bracket.Name, sequence.Elevations.ValueOf(bracket.Name)),
-                                            colors.ElevationFont, static_cast<int>(i) + 1));
+            colors.ElevationFont, static_cast<int>(i) + 1));
     }
 }
 
@@ -263,16 +265,16 @@ void TGraphics::PaintScene(const TWireConfiguration &sequence, const TDiagramTab
             const TPoint b = points.Node(bracket.To);
             Image->SetBrush(background);
             Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
-            Image->Polyline(BracketPath(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal));
+            Image->Polyline(
+                BracketPath(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal));
             const TDiagramLabel &label = scene.BracketLabels[i];
             PutText(label.At, label.Text, background, label.Font);
         }
     }
     // Poles, then rings, each in number order, over the wires and labels.
     std::vector<TPoleNode> nodes = sequence.Topology().Poles;
-    std::stable_sort(nodes.begin(), nodes.end(), [](const TPoleNode &a, const TPoleNode &b) {
-        return a.IsRing != b.IsRing ? !a.IsRing : a.Number < b.Number;
-    });
+    std::stable_sort(nodes.begin(), nodes.end(),
+        [](const TPoleNode &a, const TPoleNode &b) { return a.IsRing != b.IsRing ? !a.IsRing : a.Number < b.Number; });
     for (const TPoleNode &node : nodes) {
         const TPoint at = points.Node(node.Number);
         if (node.IsRing)
@@ -295,8 +297,8 @@ int TGraphics::DiscRadius(const std::string &text, const TFontSpec &font)
     return std::max(size.Width, size.Height) - 2;
 }
 
-void TGraphics::DrawDisc(int x, int y, const std::string &text, int outline, int penWidth, int fill,
-                         const TFontSpec &font)
+void TGraphics::DrawDisc(
+    int x, int y, const std::string &text, int outline, int penWidth, int fill, const TFontSpec &font)
 {
     const TFontSpec sized = Sized(font);
     Image->SetPen(outline, penWidth, TPenStyle::Solid);
@@ -305,7 +307,7 @@ void TGraphics::DrawDisc(int x, int y, const std::string &text, int outline, int
     const TSize size = Image->TextExtent(text);
     const int r = std::max(size.Width, size.Height) - 2;
     Image->Ellipse(x - r, y - r, x + r, y + r);
-    PutText({x - size.Width / 2, y - size.Height / 2 - 1}, text, fill, sized);
+    PutText({ x - size.Width / 2, y - size.Height / 2 - 1 }, text, fill, sized);
 }
 
 void TGraphics::DrawPole(int x, int y, int n)
@@ -329,7 +331,7 @@ void TGraphics::PutText(TPoint at, const std::string &text, int background, cons
 
 void TGraphics::DrawText(int x, int y, const std::string &text, int background, const TFontSpec &font)
 {
-    PutText({x, y}, text, background, Sized(font));
+    PutText({ x, y }, text, background, Sized(font));
 }
 
 void TGraphics::DrawLabel(int x, int y, int alignment, double value, const std::string &name, const TFontSpec &font)
@@ -341,7 +343,7 @@ void TGraphics::DrawLabel(int x, int y, int alignment, double value, const std::
     Image->SetFont(sized);
     const int width = Image->TextExtent(text).Width;
     const int left = alignment == 1 ? x - width / 2 : alignment == 2 ? x - width : x;
-    PutText({left, y}, text, Settings.Colors.ImageBackground, sized);
+    PutText({ left, y }, text, Settings.Colors.ImageBackground, sized);
 }
 
 void TGraphics::DrawAngleReference(int x1, int y1, int x2, int y2)
@@ -356,19 +358,19 @@ void TGraphics::DrawAngleReference(int x1, int y1, int x2, int y2)
 std::vector<TPoint> TGraphics::BracketPath(int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal)
 {
     if (horizontal)
-        return {{x1, y1}, {x1 + dx, y1 + dy}, {x2 - dx, y2 + dy}, {x2, y2}};
-    return {{x1, y1}, {x1 + dx, y1 + dy}, {x2 + dx, y2 - dy}, {x2, y2}};
+        return { { x1, y1 }, { x1 + dx, y1 + dy }, { x2 - dx, y2 + dy }, { x2, y2 } };
+    return { { x1, y1 }, { x1 + dx, y1 + dy }, { x2 + dx, y2 - dy }, { x2, y2 } };
 }
 
 TPoint TGraphics::BracketTextAt(int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal) const
 {
     if (horizontal)
-        return {(x1 + x2) / 2, (y1 + y2) / 2 + dy - TextOffset(5)};
-    return {(x1 + x2) / 2 + dx - TextOffset(5), (y1 + y2) / 2};
+        return { (x1 + x2) / 2, (y1 + y2) / 2 + dy - TextOffset(5) };
+    return { (x1 + x2) / 2 + dx - TextOffset(5), (y1 + y2) / 2 };
 }
 
-void TGraphics::DrawElevationBracket(int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal,
-                                     const std::string &name, double value)
+void TGraphics::DrawElevationBracket(
+    int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal, const std::string &name, double value)
 {
     Image->SetBrush(Settings.Colors.ImageBackground);
     Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
@@ -387,9 +389,8 @@ TGraphics::TArrowShape TGraphics::ArrowShape(int x1, int y1, int x2, int y2, int
     const int mx = x1 + RoundHalfEven(std::cos(d) * h / 2);
     const int my = y1 - RoundHalfEven(std::sin(d) * h / 2);
     const double k = h / 2 * 0.3;
-    return {{course.Sx + mx - RoundHalfEven(std::cos(d) * k), course.Sy + my + RoundHalfEven(std::sin(d) * k)},
-            {course.Sx + mx + RoundHalfEven(std::cos(d) * k), course.Sy + my - RoundHalfEven(std::sin(d) * k)},
-            d};
+    return { { course.Sx + mx - RoundHalfEven(std::cos(d) * k), course.Sy + my + RoundHalfEven(std::sin(d) * k) },
+        { course.Sx + mx + RoundHalfEven(std::cos(d) * k), course.Sy + my - RoundHalfEven(std::sin(d) * k) }, d };
 }
 
 void TGraphics::DrawSpanArrow(int x1, int y1, int x2, int y2, int offset)
@@ -407,9 +408,9 @@ void TGraphics::DrawSpanArrow(const TArrowShape &arrow)
 std::array<TPoint, 3> TGraphics::ArrowHead(int x, int y, double d) const
 {
     const double side = 8 * PictureScale;
-    return {TPoint {x, y},
-            TPoint {RoundHalfEven(x - side * std::cos(d + 0.3)), RoundHalfEven(y + side * std::sin(d + 0.3))},
-            TPoint {RoundHalfEven(x - side * std::cos(d - 0.3)), RoundHalfEven(y + side * std::sin(d - 0.3))}};
+    return { TPoint { x, y },
+        TPoint { RoundHalfEven(x - side * std::cos(d + 0.3)), RoundHalfEven(y + side * std::sin(d + 0.3)) },
+        TPoint { RoundHalfEven(x - side * std::cos(d - 0.3)), RoundHalfEven(y + side * std::sin(d - 0.3)) } };
 }
 
 void TGraphics::DrawArrowHead(int x, int y, double d)
@@ -417,7 +418,7 @@ void TGraphics::DrawArrowHead(int x, int y, double d)
     Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Solid);
     Image->SetBrush(Settings.Colors.LineColor);
     const auto head = ArrowHead(x, y, d);
-    Image->Polygon({head.begin(), head.end()});
+    Image->Polygon({ head.begin(), head.end() });
 }
 
 void TGraphics::RotateImage(double a)

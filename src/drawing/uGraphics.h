@@ -50,7 +50,7 @@ public:
     // The size of the drawing area the diagrams are designed for: there the
     // labels and discs take the settings' font sizes, and they grow and
     // shrink with the picture's size from there.
-    static constexpr TSize DesignSize {586, 240};
+    static constexpr TSize DesignSize { 586, 240 };
     static constexpr int DesignFontSize = 6;
 
     void ClearImage();
@@ -66,8 +66,8 @@ public:
     void DrawText(int x, int y, const std::string &text, int background, const TFontSpec &font);
     void DrawLabel(int x, int y, int alignment, double value, const std::string &name, const TFontSpec &font);
     void DrawAngleReference(int x1, int y1, int x2, int y2);
-    void DrawElevationBracket(int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal, const std::string &name,
-                              double value);
+    void DrawElevationBracket(
+        int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal, const std::string &name, double value);
     void DrawSpanArrow(int x1, int y1, int x2, int y2, int offset);
     void DrawArrowHead(int x, int y, double d);
     void RotateImage(double a);
@@ -75,7 +75,7 @@ public:
 private:
     const TGlobalSetting &Settings;
     double PictureScale = 1; // of the settings' font sizes, the arrows and the brackets
-    double TextScale = 1;    // of the distances labels keep from their lines
+    double TextScale = 1; // of the distances labels keep from their lines
 
     struct TArrowShape {
         TPoint Tail;

@@ -11,7 +11,7 @@ namespace {
 
 TBox Grown(const TBox &box, int by)
 {
-    return {box.Left - by, box.Top - by, box.Right + by, box.Bottom + by};
+    return { box.Left - by, box.Top - by, box.Right + by, box.Bottom + by };
 }
 
 } // namespace
@@ -56,7 +56,7 @@ std::vector<TPoint> MakeRing(int from, int to, int pitch)
         for (int dx = -to / pitch * pitch; dx <= to; dx += pitch) {
             const int64_t length = int64_t(dx) * dx + int64_t(dy) * dy;
             if (length <= outer && (from == 0 || length > inner))
-                offsets.push_back({dx, dy});
+                offsets.push_back({ dx, dy });
         }
     std::stable_sort(offsets.begin(), offsets.end(), [](TPoint a, TPoint b) {
         return int64_t(a.X) * a.X + int64_t(a.Y) * a.Y < int64_t(b.X) * b.X + int64_t(b.Y) * b.Y;
@@ -79,21 +79,23 @@ std::shared_ptr<const std::vector<TPoint>> Ring(int from, int to, int pitch)
     constexpr size_t Kept = 8;
     if (made.size() == Kept)
         made.pop_front();
-    made.push_back({from, to, pitch, std::make_shared<const std::vector<TPoint>>(MakeRing(from, to, pitch))});
+    made.push_back({ from, to, pitch, std::make_shared<const std::vector<TPoint>>(MakeRing(from, to, pitch)) });
     return made.back().Offsets;
 }
 
 } // namespace
 
 TLabelPlacer::TLabelPlacer(TSize picture, int step, int reach, int farStep, int gap)
-    : Picture {0, 0, picture.Width, picture.Height}, Gap(gap), Reach(reach), FarStep(farStep),
-      Near(Ring(0, reach, std::max(step, 1)))
-{
-}
+    : Picture { 0, 0, picture.Width, picture.Height }
+    , Gap(gap)
+    , Reach(reach)
+    , FarStep(farStep)
+    , Near(Ring(0, reach, std::max(step, 1)))
+{ }
 
 void TLabelPlacer::AddLine(TPoint a, TPoint b, int owner)
 {
-    Lines.push_back({a, b, owner});
+    Lines.push_back({ a, b, owner });
 }
 
 void TLabelPlacer::AddPolyline(const std::vector<TPoint> &points, int owner)
@@ -135,11 +137,11 @@ std::optional<TPoint> TLabelPlacer::TryPlace(TPoint preferred, TSize size, int o
     return FirstFree(*Far, preferred, size, owner);
 }
 
-std::optional<TPoint> TLabelPlacer::FirstFree(const std::vector<TPoint> &offsets, TPoint preferred, TSize size,
-                                              int owner)
+std::optional<TPoint> TLabelPlacer::FirstFree(
+    const std::vector<TPoint> &offsets, TPoint preferred, TSize size, int owner)
 {
     for (const TPoint offset : offsets) {
-        const TPoint at {preferred.X + offset.X, preferred.Y + offset.Y};
+        const TPoint at { preferred.X + offset.X, preferred.Y + offset.Y };
         const TBox box = TBox::At(at, size);
         if (Free(box, owner)) {
             Boxes.push_back(box);
@@ -153,8 +155,8 @@ TPoint TLabelPlacer::Place(TPoint preferred, TSize size, int owner)
 {
     if (const auto at = TryPlace(preferred, size, owner))
         return *at;
-    const TPoint inside {std::clamp(preferred.X, 0, std::max(0, Picture.Right - size.Width)),
-                         std::clamp(preferred.Y, 0, std::max(0, Picture.Bottom - size.Height))};
+    const TPoint inside { std::clamp(preferred.X, 0, std::max(0, Picture.Right - size.Width)),
+        std::clamp(preferred.Y, 0, std::max(0, Picture.Bottom - size.Height)) };
     Boxes.push_back(TBox::At(inside, size));
     return inside;
 }

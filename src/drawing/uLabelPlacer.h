@@ -18,7 +18,10 @@ struct TBox {
     int Right = 0;
     int Bottom = 0;
 
-    static TBox At(TPoint topLeft, TSize size) { return {topLeft.X, topLeft.Y, topLeft.X + size.Width, topLeft.Y + size.Height}; }
+    static TBox At(TPoint topLeft, TSize size)
+    {
+        return { topLeft.X, topLeft.Y, topLeft.X + size.Width, topLeft.Y + size.Height };
+    }
     bool Overlaps(const TBox &other) const;
     // Whether the segment a-b passes through the box.
     bool Crosses(TPoint a, TPoint b) const;

@@ -13,11 +13,11 @@ namespace corvadel {
 
 namespace {
 
-constexpr double SideMargin = 110;  // pole labels
-constexpr double TopMargin = 44;    // title and scale
+constexpr double SideMargin = 110; // pole labels
+constexpr double TopMargin = 44; // title and scale
 constexpr double BottomMargin = 28; // pavement label
-constexpr double HeadRoom = 3;      // feet above the highest attachment
-constexpr int Exaggerations[] = {100, 50, 20, 10, 5, 2, 1};
+constexpr double HeadRoom = 3; // feet above the highest attachment
+constexpr int Exaggerations[] = { 100, 50, 20, 10, 5, 2, 1 };
 
 constexpr int White = ColorOf(255, 255, 255);
 constexpr int PavementColor = ColorOf(90, 90, 90);
@@ -45,8 +45,8 @@ std::string Feet(double value)
 
 double Highest(const TLoadedShape &shape)
 {
-    double top = std::max({shape.Start.Attachment, shape.End.Attachment,
-                           shape.Pavement + shape.WireClearance, shape.Pavement + shape.SignalClearance});
+    double top = std::max({ shape.Start.Attachment, shape.End.Attachment, shape.Pavement + shape.WireClearance,
+        shape.Pavement + shape.SignalClearance });
     for (const TShapePoint &point : shape.Points)
         top = std::max(top, point.Elevation);
     return top + HeadRoom;
@@ -55,7 +55,7 @@ double Highest(const TLoadedShape &shape)
 double Lowest(const TLoadedShape &shape)
 {
     double floor = shape.Pavement;
-    for (const TSpanEnd *end : {&shape.Start, &shape.End})
+    for (const TSpanEnd *end : { &shape.Start, &shape.End })
         if (end->IsPole)
             floor = std::min(floor, end->Base);
     for (const TLoadedHanger &hanger : shape.Hangers)
@@ -65,7 +65,7 @@ double Lowest(const TLoadedShape &shape)
 
 TPoint Pixel(const QPointF &point)
 {
-    return {RoundHalfEven(point.x()), RoundHalfEven(point.y())};
+    return { RoundHalfEven(point.x()), RoundHalfEven(point.y()) };
 }
 
 TFontSpec TextFont(int color)
@@ -84,8 +84,8 @@ TBox HangerBox(const TLoadedProfileLayout &layout, const TLoadedHanger &hanger)
     const QPointF top = layout.ToScreen(hanger.Distance, hanger.Attachment);
     const QPointF bottom = layout.ToScreen(hanger.Distance, hanger.Bottom());
     const double half = hanger.IsSignal ? 5 : std::max(4.0, (bottom.y() - top.y()) / 2);
-    return {RoundHalfEven(top.x() - half), RoundHalfEven(top.y()), RoundHalfEven(top.x() + half),
-            RoundHalfEven(std::max(bottom.y(), top.y() + 2))};
+    return { RoundHalfEven(top.x() - half), RoundHalfEven(top.y()), RoundHalfEven(top.x() + half),
+        RoundHalfEven(std::max(bottom.y(), top.y() + 2)) };
 }
 
 // Lines of text with their top-left corner, on a white box so that lines
@@ -102,12 +102,11 @@ public:
     TProfilePainter(TCanvas &canvas, const TLoadedShape &shape)
         : Canvas(canvas)
         , Shape(shape)
-        , Size {canvas.Width(), canvas.Height()}
+        , Size { canvas.Width(), canvas.Height() }
         , Layout(shape, QRectF(0, 0, Size.Width, Size.Height))
         , LineHeight(MeasuredLineHeight(canvas))
         , Placer(Size, 3, LabelReach * LineHeight, 0, LabelGap)
-    {
-    }
+    { }
 
     void Paint(const TLoadedProfileText &text)
     {
@@ -152,14 +151,14 @@ private:
         int width = 0;
         for (const std::string &line : lines)
             width = std::max(width, Canvas.TextExtent(line).Width);
-        return {width, LineHeight * static_cast<int>(lines.size())};
+        return { width, LineHeight * static_cast<int>(lines.size()) };
     }
 
     // Always written: where nothing is free, at its own place.
     void Put(TPoint preferred, std::vector<std::string> lines, int color)
     {
         const TSize size = Extent(lines, color);
-        Texts.push_back({Placer.Place(preferred, size), std::move(lines), color});
+        Texts.push_back({ Placer.Place(preferred, size), std::move(lines), color });
     }
 
     void Write(const TProfileText &placed)
@@ -182,7 +181,7 @@ private:
             wire.push_back(At(Shape.Points.back().Distance, Shape.Points.back().Elevation));
         Placer.AddPolyline(wire);
         const TPoint low = At(Shape.Low.Distance, Shape.Low.Elevation);
-        Placer.AddBox({low.X - 5, low.Y, low.X + 6, low.Y + 10});
+        Placer.AddBox({ low.X - 5, low.Y, low.X + 6, low.Y + 10 });
     }
 
     void PaintLevels()
@@ -191,9 +190,9 @@ private:
             double Height;
             int Color;
             TPenStyle Style;
-        } levels[] = {{0, PavementColor, TPenStyle::Solid},
-                      {Shape.WireClearance, WireClearanceColor, TPenStyle::Dashed},
-                      {Shape.SignalClearance, SignalClearanceColor, TPenStyle::Dashed}};
+        } levels[]
+            = { { 0, PavementColor, TPenStyle::Solid }, { Shape.WireClearance, WireClearanceColor, TPenStyle::Dashed },
+                  { Shape.SignalClearance, SignalClearanceColor, TPenStyle::Dashed } };
         for (const auto &level : levels) {
             const int y = RoundHalfEven(LevelY(level.Height));
             Canvas.SetPen(level.Color, 1, level.Style);
@@ -221,7 +220,7 @@ private:
         wire.reserve(Shape.Points.size());
         for (const TShapePoint &point : Shape.Points) {
             const QPointF at = Layout.ToScreen(point.Distance, point.Elevation);
-            wire.push_back({at.x(), at.y()});
+            wire.push_back({ at.x(), at.y() });
         }
         Canvas.SetPen(ProfileWireColor, 2, TPenStyle::Solid);
         // A fortieth of the pen's width: no one sees the difference, and a
@@ -251,52 +250,51 @@ private:
         const TPoint low = At(Shape.Low.Distance, Shape.Low.Elevation);
         Canvas.SetPen(ProfileWireColor, 1, TPenStyle::Solid);
         Canvas.SetBrush(ProfileWireColor);
-        Canvas.Polygon({low, {low.X - 5, low.Y + 9}, {low.X + 5, low.Y + 9}});
+        Canvas.Polygon({ low, { low.X - 5, low.Y + 9 }, { low.X + 5, low.Y + 9 } });
     }
 
     // The title, the scale, the captions of the levels and of the low point.
     void PlaceCaptions(const TLoadedProfileText &text)
     {
-        Put({4, 4}, {text.Title}, TextColor);
-        Put({4, 6 + LineHeight},
-            {"Loaded Profile, span " + Feet(Shape.Length) + " to scale, vertical \u00d7 " +
-             std::to_string(Layout.Exaggeration())},
+        Put({ 4, 4 }, { text.Title }, TextColor);
+        Put({ 4, 6 + LineHeight },
+            { "Loaded Profile, span " + Feet(Shape.Length) + " to scale, vertical \u00d7 "
+                + std::to_string(Layout.Exaggeration()) },
             TextColor);
         const struct {
             double Height;
             int Color;
             std::string Caption;
-        } levels[] = {{0, PavementColor, "Pavement " + Feet(Shape.Pavement)},
-                      {Shape.WireClearance, WireClearanceColor, "Min Clearance " + Feet(Shape.WireClearance)},
-                      {Shape.SignalClearance, SignalClearanceColor,
-                       "Min Signal Clearance " + Feet(Shape.SignalClearance)}};
+        } levels[] = { { 0, PavementColor, "Pavement " + Feet(Shape.Pavement) },
+            { Shape.WireClearance, WireClearanceColor, "Min Clearance " + Feet(Shape.WireClearance) },
+            { Shape.SignalClearance, SignalClearanceColor, "Min Signal Clearance " + Feet(Shape.SignalClearance) } };
         // Below the line at its right: the wire mostly runs above the clearances.
         for (const auto &level : levels) {
-            const int width = Extent({level.Caption}, level.Color).Width;
-            Put({RoundHalfEven(Layout.Plot().right()) - 12 - width, RoundHalfEven(LevelY(level.Height)) + 2},
-                {level.Caption}, level.Color);
+            const int width = Extent({ level.Caption }, level.Color).Width;
+            Put({ RoundHalfEven(Layout.Plot().right()) - 12 - width, RoundHalfEven(LevelY(level.Height)) + 2 },
+                { level.Caption }, level.Color);
         }
         const TPoint low = At(Shape.Low.Distance, Shape.Low.Elevation);
         const std::string caption = "Low " + Feet(Shape.Low.Elevation);
-        Put({low.X - Extent({caption}, ProfileWireColor).Width / 2, low.Y - LineHeight - 6}, {caption},
+        Put({ low.X - Extent({ caption }, ProfileWireColor).Width / 2, low.Y - LineHeight - 6 }, { caption },
             ProfileWireColor);
     }
 
     // The pole or ring at each end, in the margin beside it.
     void PlaceEndLabels()
     {
-        for (const bool start : {true, false}) {
+        for (const bool start : { true, false }) {
             const TSpanEnd &end = start ? Shape.Start : Shape.End;
             const TPoint top = At(start ? 0 : Shape.Length, end.Attachment);
             std::vector<std::string> lines;
             if (end.IsPole)
-                lines = {"Pole " + std::to_string(end.Node), "attach " + Feet(end.Attachment),
-                         "height " + Feet(end.Attachment - end.Base)};
+                lines = { "Pole " + std::to_string(end.Node), "attach " + Feet(end.Attachment),
+                    "height " + Feet(end.Attachment - end.Base) };
             else
-                lines = {"Ring " + std::to_string(end.Node - FirstRing + 1), "attach " + Feet(end.Attachment)};
+                lines = { "Ring " + std::to_string(end.Node - FirstRing + 1), "attach " + Feet(end.Attachment) };
             const TSize size = Extent(lines, TextColor);
             const int x = start ? 2 : Size.Width - 2 - size.Width;
-            Put({x, top.Y - size.Height - 4}, lines, TextColor);
+            Put({ x, top.Y - size.Height - 4 }, lines, TextColor);
         }
     }
 
@@ -313,7 +311,7 @@ private:
         for (const TLoadedHanger *hanger : order) {
             const int color = Shape.ShortfallOf(*hanger) > 0 ? ProfileShortColor : TextColor;
             const TBox box = HangerBox(Layout, *hanger);
-            const TPoint preferred {box.Right + 2, box.Bottom + 2};
+            const TPoint preferred { box.Right + 2, box.Bottom + 2 };
             std::vector<std::string> lines = HangerLabel(Shape, *hanger);
             auto at = Placer.TryPlace(preferred, Extent(lines, color));
             if (!at) {
@@ -323,8 +321,8 @@ private:
             if (!at)
                 continue;
             if (std::abs(at->X - preferred.X) + std::abs(at->Y - preferred.Y) > LineHeight / 2)
-                Leader({(box.Left + box.Right) / 2, box.Bottom}, *at);
-            Texts.push_back({*at, std::move(lines), color});
+                Leader({ (box.Left + box.Right) / 2, box.Bottom }, *at);
+            Texts.push_back({ *at, std::move(lines), color });
         }
     }
 
@@ -361,7 +359,7 @@ TLoadedProfileLayout::TLoadedProfileLayout(const TLoadedShape &shape, const QRec
 
 QPointF TLoadedProfileLayout::ToScreen(double distance, double elevation) const
 {
-    return {Left + distance * Scale, Bottom - (elevation - Floor) * Scale * VerticalTimes};
+    return { Left + distance * Scale, Bottom - (elevation - Floor) * Scale * VerticalTimes };
 }
 
 std::vector<std::string> HangerLabel(const TLoadedShape &shape, const TLoadedHanger &hanger)
@@ -389,8 +387,8 @@ void PaintLoadedProfile(TCanvas &canvas, const TLoadedShape &shape, const TLoade
     TProfilePainter(canvas, shape).Paint(text);
 }
 
-std::optional<TLoadedProfileScene> LoadedProfileScene(const TWireConfiguration &sequence, bool atMaxSAG,
-                                                      int spanNumber, double signalClearance, double width)
+std::optional<TLoadedProfileScene> LoadedProfileScene(
+    const TWireConfiguration &sequence, bool atMaxSAG, int spanNumber, double signalClearance, double width)
 {
     const TWireConfigurationResult *result = sequence.Results.FindByAtMaxSAG(atMaxSAG);
     const TBaseWire *span = sequence.Spans.FindByNumber(spanNumber);
@@ -403,9 +401,9 @@ std::optional<TLoadedProfileScene> LoadedProfileScene(const TWireConfiguration &
     auto shape = TLoadedProfile::Compute(sequence, *result, spanNumber, spacing, signalClearance);
     if (!shape)
         return std::nullopt;
-    return TLoadedProfileScene{std::move(*shape),
-                               {"Sequence " + sequence.DisplayName() + ", span " + std::to_string(spanNumber) + ", " +
-                                (atMaxSAG ? "Max. SAG" : "Min. SAG")}};
+    return TLoadedProfileScene { std::move(*shape),
+        { "Sequence " + sequence.DisplayName() + ", span " + std::to_string(spanNumber) + ", "
+            + (atMaxSAG ? "Max. SAG" : "Min. SAG") } };
 }
 
 void PaintLoadedProfile(TCanvas &canvas, const std::optional<TLoadedProfileScene> &scene)

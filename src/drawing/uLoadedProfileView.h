@@ -33,9 +33,9 @@ private:
     QRectF PlotArea;
     double Scale = 1;
     int VerticalTimes = 1;
-    double Left = 0;   // x of distance 0
+    double Left = 0; // x of distance 0
     double Bottom = 0; // y of elevation Floor
-    double Floor = 0;  // lowest elevation shown
+    double Floor = 0; // lowest elevation shown
 };
 
 struct TLoadedProfileText {
@@ -68,8 +68,8 @@ struct TLoadedProfileScene {
     TLoadedShape Shape;
     TLoadedProfileText Text;
 };
-std::optional<TLoadedProfileScene> LoadedProfileScene(const TWireConfiguration &sequence, bool atMaxSAG,
-                                                      int spanNumber, double signalClearance, double width);
+std::optional<TLoadedProfileScene> LoadedProfileScene(
+    const TWireConfiguration &sequence, bool atMaxSAG, int spanNumber, double signalClearance, double width);
 // Paints the scene, or says on the picture why there is none.
 void PaintLoadedProfile(TCanvas &canvas, const std::optional<TLoadedProfileScene> &scene);
 

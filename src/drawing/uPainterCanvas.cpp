@@ -39,10 +39,12 @@ TPainterCanvas::TPainterCanvas(QPainter &painter, int width, int height)
 }
 
 TPainterCanvas::TPainterCanvas(int width, int height)
-    : CanvasWidth(std::max(width, 1)), CanvasHeight(std::max(height, 1)), Pen(Qt::black),
-      Brush(Qt::white, Qt::SolidPattern), FontColor(Qt::black)
-{
-}
+    : CanvasWidth(std::max(width, 1))
+    , CanvasHeight(std::max(height, 1))
+    , Pen(Qt::black)
+    , Brush(Qt::white, Qt::SolidPattern)
+    , FontColor(Qt::black)
+{ }
 
 QPainter &TPainterCanvas::Painter()
 {
@@ -74,8 +76,8 @@ QFont TPainterCanvas::ToQFont(const TFontSpec &font, const QPaintDevice *device)
 void TPainterCanvas::SetPen(int color, int width, TPenStyle style)
 {
     const Qt::PenStyle line = style == TPenStyle::Dotted ? Qt::DotLine
-                              : style == TPenStyle::Dashed ? Qt::DashLine
-                                                           : Qt::SolidLine;
+        : style == TPenStyle::Dashed                     ? Qt::DashLine
+                                                         : Qt::SolidLine;
     Pen = QPen(ToQColor(color), std::max(width, 1), line, Qt::FlatCap, Qt::MiterJoin);
 }
 
@@ -117,7 +119,7 @@ int TPainterCanvas::TextWidth(const std::string &text)
 
 TSize TPainterCanvas::TextExtent(const std::string &text)
 {
-    return {TextWidth(text), FontMetrics().height()};
+    return { TextWidth(text), FontMetrics().height() };
 }
 
 void TPainterCanvas::TextOut(int x, int y, const std::string &text)
@@ -178,8 +180,8 @@ void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TPainterCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    Painter().fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
-                       Brush);
+    Painter().fillRect(
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)), Brush);
 }
 
 void TPainterCanvas::Polygon(const std::vector<TPoint> &points)
@@ -195,12 +197,8 @@ int TPainterCanvas::Pixel(int, int) const
     return -1;
 }
 
-void TPainterCanvas::SetPixel(int, int, int)
-{
-}
+void TPainterCanvas::SetPixel(int, int, int) { }
 
-void TPainterCanvas::Rotate(double, int)
-{
-}
+void TPainterCanvas::Rotate(double, int) { }
 
 } // namespace corvadel

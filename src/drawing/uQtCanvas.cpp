@@ -13,14 +13,15 @@ constexpr std::uint32_t RgbMask = 0x00ffffff;
 
 TPixelRows RowsOf(QImage &image)
 {
-    return {reinterpret_cast<std::uint32_t *>(image.bits()), image.width(), image.height(),
-            static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4)};
+    return { reinterpret_cast<std::uint32_t *>(image.bits()), image.width(), image.height(),
+        static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4) };
 }
 
 } // namespace
 
 TQtCanvas::TQtCanvas(int width, int height)
-    : TPainterCanvas(width, height), Image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)
+    : TPainterCanvas(width, height)
+    , Image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)
 {
     Image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
     Image.setDotsPerMeterY(DotsPerMeterAt96Dpi);

@@ -5,9 +5,9 @@
 namespace corvadel {
 
 TRecordingCanvas::TRecordingCanvas(int width, int height)
-    : ImageWidth(width), ImageHeight(height)
-{
-}
+    : ImageWidth(width)
+    , ImageHeight(height)
+{ }
 
 std::vector<TCanvasCall> TRecordingCanvas::CallsOf(TCallKind kind) const
 {
@@ -37,14 +37,14 @@ const TCanvasCall *TRecordingCanvas::FindText(const std::string &text) const
 
 void TRecordingCanvas::SetPen(int color, int width, TPenStyle style)
 {
-    Pen = {color, width, style};
+    Pen = { color, width, style };
 }
 
 TSize TRecordingCanvas::TextExtent(const std::string &text)
 {
     // In proportion to the font's size, as at 6 points.
     const int size = Font.Size > 0 ? Font.Size : 6;
-    return {static_cast<int>(text.size()) * CharWidth * size / 6, TextHeight * size / 6};
+    return { static_cast<int>(text.size()) * CharWidth * size / 6, TextHeight * size / 6 };
 }
 
 TCanvasCall &TRecordingCanvas::Record(TCallKind kind, std::vector<TPoint> points)
@@ -60,12 +60,12 @@ TCanvasCall &TRecordingCanvas::Record(TCallKind kind, std::vector<TPoint> points
 
 void TRecordingCanvas::TextOut(int x, int y, const std::string &text)
 {
-    Record(TCallKind::TextOut, {{x, y}}).Text = text;
+    Record(TCallKind::TextOut, { { x, y } }).Text = text;
 }
 
 void TRecordingCanvas::Line(int x1, int y1, int x2, int y2)
 {
-    Record(TCallKind::Line, {{x1, y1}, {x2, y2}});
+    Record(TCallKind::Line, { { x1, y1 }, { x2, y2 } });
 }
 
 void TRecordingCanvas::Polyline(const std::vector<TPoint> &points)
@@ -78,23 +78,23 @@ void TRecordingCanvas::Curve(const std::vector<TPointF> &points)
     std::vector<TPoint> pixels;
     pixels.reserve(points.size());
     for (const TPointF &point : points)
-        pixels.push_back({static_cast<int>(std::lround(point.X)), static_cast<int>(std::lround(point.Y))});
+        pixels.push_back({ static_cast<int>(std::lround(point.X)), static_cast<int>(std::lround(point.Y)) });
     Polyline(pixels);
 }
 
 void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    Record(TCallKind::Ellipse, {{x1, y1}, {x2, y2}});
+    Record(TCallKind::Ellipse, { { x1, y1 }, { x2, y2 } });
 }
 
 void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    Record(TCallKind::Rectangle, {{x1, y1}, {x2, y2}});
+    Record(TCallKind::Rectangle, { { x1, y1 }, { x2, y2 } });
 }
 
 void TRecordingCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    Record(TCallKind::FillRect, {{x1, y1}, {x2, y2}});
+    Record(TCallKind::FillRect, { { x1, y1 }, { x2, y2 } });
 }
 
 void TRecordingCanvas::Polygon(const std::vector<TPoint> &points)
@@ -106,7 +106,7 @@ int TRecordingCanvas::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= ImageWidth || y >= ImageHeight)
         return -1;
-    const auto found = Pixels.find({x, y});
+    const auto found = Pixels.find({ x, y });
     return found == Pixels.end() ? Unwritten : found->second;
 }
 
@@ -114,8 +114,8 @@ void TRecordingCanvas::SetPixel(int x, int y, int color)
 {
     if (x < 0 || y < 0 || x >= ImageWidth || y >= ImageHeight)
         return;
-    Pixels[{x, y}] = color;
-    Record(TCallKind::SetPixel, {{x, y}}).Color = color;
+    Pixels[{ x, y }] = color;
+    Record(TCallKind::SetPixel, { { x, y } }).Color = color;
 }
 
 void TRecordingCanvas::Rotate(double angle, int background)

@@ -25,7 +25,7 @@ struct TCanvasCall {
     std::vector<TPoint> Points; // corners, ends or the text's top-left
     std::string Text;
     double Angle = 0; // Rotate
-    int Color = 0;    // SetPixel, the background of Rotate
+    int Color = 0; // SetPixel, the background of Rotate
     TPenState Pen;
     int Brush = 0;
     TFontSpec Font;

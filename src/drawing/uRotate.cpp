@@ -28,8 +28,8 @@ TColumnTerms ColumnTerms(int width, double cx, double cy, double cosA, double si
 
 } // namespace
 
-void RotatePixels(const TPixelRows &source, const TPixelRows &target, double angle, std::uint32_t background,
-                  std::uint32_t colorMask)
+void RotatePixels(
+    const TPixelRows &source, const TPixelRows &target, double angle, std::uint32_t background, std::uint32_t colorMask)
 {
     const int width = source.Width;
     const int height = source.Height;

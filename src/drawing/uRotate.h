@@ -23,6 +23,6 @@ struct TPixelRows {
 // pixels are never carried, so they cannot wipe a drawn pixel that landed on
 // the same place. Both pictures have the same size.
 void RotatePixels(const TPixelRows &source, const TPixelRows &target, double angle, std::uint32_t background,
-                  std::uint32_t colorMask);
+    std::uint32_t colorMask);
 
 } // namespace corvadel

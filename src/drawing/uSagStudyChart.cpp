@@ -36,7 +36,7 @@ double NiceStep(double range, int count)
         return 1;
     const double raw = range / count;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
+    for (double factor : { 1.0, 2.0, 5.0, 10.0 })
         if (raw <= factor * power)
             return factor * power;
     return 10 * power;
@@ -67,12 +67,12 @@ public:
     void Paint(const std::string &title)
     {
         const std::vector<TPanel> panels = {
-            {"Max. Wire Load (lbs)", [](const TSagStudyPoint &p) { return p.MaxWireLoad; }, Study.BreakingStrength,
-             Study.StrandName.empty() ? "" : "breaking strength of " + Study.StrandName},
-            {"Largest Base Moment (ft-lbs)", [](const TSagStudyPoint &p) { return p.MaxBaseMoment; },
-             Study.SmallestAllowable, "smallest allowable base moment"},
-            {"Highest Attachment Height above Pole Base (ft)",
-             [](const TSagStudyPoint &p) { return p.MaxAttachmentHeight; }, 0, "", 1},
+            { "Max. Wire Load (lbs)", [](const TSagStudyPoint &p) { return p.MaxWireLoad; }, Study.BreakingStrength,
+                Study.StrandName.empty() ? "" : "breaking strength of " + Study.StrandName },
+            { "Largest Base Moment (ft-lbs)", [](const TSagStudyPoint &p) { return p.MaxBaseMoment; },
+                Study.SmallestAllowable, "smallest allowable base moment" },
+            { "Highest Attachment Height above Pole Base (ft)",
+                [](const TSagStudyPoint &p) { return p.MaxAttachmentHeight; }, 0, "", 1 },
         };
         Canvas.SetFont(Font(TextColor, TFontSpec::Bold));
         Canvas.TextOut(Left(), 4, title);
@@ -83,7 +83,7 @@ public:
         const int pitch = (bottom - top) / count;
         for (int i = 0; i < count; ++i)
             PaintPanel(panels[size_t(i)], top + i * pitch + LineHeight, top + (i + 1) * pitch - LineHeight / 2,
-                       i + 1 == count);
+                i + 1 == count);
         MarkEnteredSAGs(top, bottom);
         Canvas.SetFont(Font(TextColor, TFontSpec::Bold));
         Canvas.SetBrush(White);
@@ -161,7 +161,7 @@ private:
                 flush();
                 continue;
             }
-            run.push_back({X(point.SAG), y(panel.Value(point))});
+            run.push_back({ X(point.SAG), y(panel.Value(point)) });
         }
         flush();
     }
@@ -190,9 +190,9 @@ private:
             const char *Name;
             double SAG;
         };
-        std::vector<TMark> marks = {{"Max. SAG", Study.MaxSAG}};
+        std::vector<TMark> marks = { { "Max. SAG", Study.MaxSAG } };
         if (Study.MinSAG > 0 && Study.MinSAG < Study.MaxSAG)
-            marks.insert(marks.begin(), {"Min. SAG", Study.MinSAG});
+            marks.insert(marks.begin(), { "Min. SAG", Study.MinSAG });
         Canvas.SetFont(Font(MarkColor));
         Canvas.SetBrush(White);
         int textRight = -1;

@@ -87,7 +87,7 @@ void TGraphics::DrawSignalSide(int x, int yG, int yW)
     const struct {
         int Color;
         int Top;
-    } lamps[] = {{LampRed, 11}, {LampYellow, 21}, {LampGreen, 31}};
+    } lamps[] = { { LampRed, 11 }, { LampYellow, 21 }, { LampGreen, 31 } };
     for (const auto &lamp : lamps) {
         Image->SetBrush(lamp.Color);
         Image->Ellipse(x - 4, yW + lamp.Top, x + 4, yW + lamp.Top + 8);

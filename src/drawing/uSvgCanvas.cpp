@@ -22,11 +22,20 @@ std::string Escaped(const std::string &text)
     std::string escaped;
     for (char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -49,14 +58,13 @@ std::string Number(double value)
 TSvgCanvas::TSvgCanvas(int width, int height)
     : CanvasWidth(width)
     , CanvasHeight(height)
-{
-}
+{ }
 
 std::string TSvgCanvas::Document() const
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-           Number(CanvasWidth) + "\" height=\"" + Number(CanvasHeight) + "\" viewBox=\"0 0 " + Number(CanvasWidth) +
-           " " + Number(CanvasHeight) + "\">\n" + Body + "</svg>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+        + Number(CanvasWidth) + "\" height=\"" + Number(CanvasHeight) + "\" viewBox=\"0 0 " + Number(CanvasWidth) + " "
+        + Number(CanvasHeight) + "\">\n" + Body + "</svg>\n";
 }
 
 void TSvgCanvas::SetPen(int color, int width, TPenStyle style)
@@ -93,28 +101,29 @@ TSize TSvgCanvas::TextExtent(const std::string &text)
 {
     const QFontMetrics metrics(TPainterCanvas::ToQFont(Font));
     const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    return {metrics.horizontalAdvance(shown), metrics.height()};
+    return { metrics.horizontalAdvance(shown), metrics.height() };
 }
 
 void TSvgCanvas::TextOut(int x, int y, const std::string &text)
 {
     const TSize size = TextExtent(text);
     const QFontMetrics metrics(TPainterCanvas::ToQFont(Font));
-    Body += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(size.Width) + "\" height=\"" +
-            Number(size.Height) + "\"" + Fill() + "/>\n";
+    Body += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(size.Width) + "\" height=\""
+        + Number(size.Height) + "\"" + Fill() + "/>\n";
     std::string style;
     if (Font.Style & TFontSpec::Bold)
         style += " font-weight=\"bold\"";
     if (Font.Style & TFontSpec::Italic)
         style += " font-style=\"italic\"";
-    Body += "<text x=\"" + Number(x) + "\" y=\"" + Number(y + metrics.ascent()) + "\" font-family=\"" +
-            Escaped(Font.Name) + "\" font-size=\"" + Number(std::max(Font.Size, 1) * 96.0 / 72) + "px\" fill=\"" + Color(Font.Color) + "\"" + style + ">" + Escaped(text) + "</text>\n";
+    Body += "<text x=\"" + Number(x) + "\" y=\"" + Number(y + metrics.ascent()) + "\" font-family=\""
+        + Escaped(Font.Name) + "\" font-size=\"" + Number(std::max(Font.Size, 1) * 96.0 / 72) + "px\" fill=\""
+        + Color(Font.Color) + "\"" + style + ">" + Escaped(text) + "</text>\n";
 }
 
 void TSvgCanvas::Line(int x1, int y1, int x2, int y2)
 {
-    Body += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2) +
-            "\"" + Stroke() + "/>\n";
+    Body += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2)
+        + "\"" + Stroke() + "/>\n";
 }
 
 void TSvgCanvas::Polyline(const std::vector<TPoint> &points)
@@ -132,20 +141,20 @@ void TSvgCanvas::Curve(const std::vector<TPointF> &points)
 
 void TSvgCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    Body += "<ellipse cx=\"" + Number((x1 + x2) / 2.0) + "\" cy=\"" + Number((y1 + y2) / 2.0) + "\" rx=\"" +
-            Number((x2 - x1) / 2.0) + "\" ry=\"" + Number((y2 - y1) / 2.0) + "\"" + Fill() + Stroke() + "/>\n";
+    Body += "<ellipse cx=\"" + Number((x1 + x2) / 2.0) + "\" cy=\"" + Number((y1 + y2) / 2.0) + "\" rx=\""
+        + Number((x2 - x1) / 2.0) + "\" ry=\"" + Number((y2 - y1) / 2.0) + "\"" + Fill() + Stroke() + "/>\n";
 }
 
 void TSvgCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    Body += "<rect x=\"" + Number(x1) + "\" y=\"" + Number(y1) + "\" width=\"" + Number(x2 - x1) + "\" height=\"" +
-            Number(y2 - y1) + "\"" + Fill() + Stroke() + "/>\n";
+    Body += "<rect x=\"" + Number(x1) + "\" y=\"" + Number(y1) + "\" width=\"" + Number(x2 - x1) + "\" height=\""
+        + Number(y2 - y1) + "\"" + Fill() + Stroke() + "/>\n";
 }
 
 void TSvgCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    Body += "<rect x=\"" + Number(x1) + "\" y=\"" + Number(y1) + "\" width=\"" + Number(x2 - x1) + "\" height=\"" +
-            Number(y2 - y1) + "\"" + Fill() + "/>\n";
+    Body += "<rect x=\"" + Number(x1) + "\" y=\"" + Number(y1) + "\" width=\"" + Number(x2 - x1) + "\" height=\""
+        + Number(y2 - y1) + "\"" + Fill() + "/>\n";
 }
 
 void TSvgCanvas::Polygon(const std::vector<TPoint> &points)

@@ -99,8 +99,8 @@ bool SolveTriangle(int lengthBits, int angleBits, const TAngleQuestion &ask, TRi
         // Two triangles fit: the user says which by the other angle at a known side.
         const int named = entered == r.Wrap(i + 1) ? r.Wrap(i + 2) : r.Wrap(i + 1);
         const bool obtuse = !ask(AngleName(stDelta, named));
-        return TGeometry::SolveSSA(obtuse, r.V(entered), r.S(named + 2), r.S(entered + 2), r.V(named), r.V(i),
-                                   r.S(i + 2));
+        return TGeometry::SolveSSA(
+            obtuse, r.V(entered), r.S(named + 2), r.S(entered + 2), r.V(named), r.V(i), r.S(i + 2));
     }
     }
 }
@@ -132,12 +132,18 @@ TQuadPlan PlanThreeLengths(int lengthBits, int angleBits, int &k)
         if (angleBits & (1 << i))
             offsets |= 1 << ((i - k + 4) % 4);
     switch (offsets) {
-    case 0b0011: return {TQuadKind::Direct, false};
-    case 0b1001: return {TQuadKind::SSA, false};
-    case 0b0110: return {TQuadKind::SSA, true};
-    case 0b0101: return {TQuadKind::ASSA, false};
-    case 0b1010: return {TQuadKind::ASSA, true};
-    default: return {TQuadKind::NotSolvable, false}; // both angles at the missing side
+    case 0b0011:
+        return { TQuadKind::Direct, false };
+    case 0b1001:
+        return { TQuadKind::SSA, false };
+    case 0b0110:
+        return { TQuadKind::SSA, true };
+    case 0b0101:
+        return { TQuadKind::ASSA, false };
+    case 0b1010:
+        return { TQuadKind::ASSA, true };
+    default:
+        return { TQuadKind::NotSolvable, false }; // both angles at the missing side
     }
 }
 
@@ -148,22 +154,22 @@ TCompletion SolveQuadrilateral(int lengthBits, int angleBits, bool solutionB, TR
     case 4: {
         // Cut off the entered angle: it lies between S(k) and S(k + 1).
         const int k = BitIndex(angleBits);
-        return result(TGeometry::SolveQuadSSS(r.V(k), r.S(k + 3), r.S(k + 2), r.S(k + 1), r.S(k), r.V(k + 1),
-                                              r.V(k + 2), r.V(k + 3)));
+        return result(TGeometry::SolveQuadSSS(
+            r.V(k), r.S(k + 3), r.S(k + 2), r.S(k + 1), r.S(k), r.V(k + 1), r.V(k + 2), r.V(k + 3)));
     }
     case 3: {
         int k = 0;
         const TQuadPlan plan = PlanThreeLengths(lengthBits, angleBits, k);
-        TQuadFrame f{r, k, plan.Mirrored};
+        TQuadFrame f { r, k, plan.Mirrored };
         switch (plan.Kind) {
         case TQuadKind::Direct:
             return result(TGeometry::SolveQuadSASA(f.V(1), f.V(0), f.S(2), f.S(1), f.S(0), f.S(3), f.V(2), f.V(3)));
         case TQuadKind::SSA:
-            return result(TGeometry::SolveQuadSSA(solutionB, f.V(3), f.V(0), f.S(2), f.S(1), f.S(0), f.S(3), f.V(2),
-                                                  f.V(1)));
+            return result(
+                TGeometry::SolveQuadSSA(solutionB, f.V(3), f.V(0), f.S(2), f.S(1), f.S(0), f.S(3), f.V(2), f.V(1)));
         case TQuadKind::ASSA:
-            return result(TGeometry::SolveQuadASSA(solutionB, f.V(2), f.V(0), f.S(2), f.S(1), f.S(0), f.S(3),
-                                                   f.V(1), f.V(3)));
+            return result(
+                TGeometry::SolveQuadASSA(solutionB, f.V(2), f.V(0), f.S(2), f.S(1), f.S(0), f.S(3), f.V(1), f.V(3)));
         case TQuadKind::NotSolvable:
             return TCompletion::Failed;
         }
@@ -176,12 +182,12 @@ TCompletion SolveQuadrilateral(int lengthBits, int angleBits, bool solutionB, TR
             const int k = BitIndex(lengthBits);
             if (std::fabs(r.V(k) + r.V(k + 3) - Pi) < 0.001)
                 return TCompletion::Parallel;
-            return result(TGeometry::SearchQuadSide(r.V(k + 3), r.V(k + 2), r.V(k + 1), r.V(k), r.S(k + 2), r.S(k),
-                                                    r.S(k + 1), r.S(k + 3)));
+            return result(TGeometry::SearchQuadSide(
+                r.V(k + 3), r.V(k + 2), r.V(k + 1), r.V(k), r.S(k + 2), r.S(k), r.S(k + 1), r.S(k + 3)));
         }
         const int k = lengthBits == 0b1001 ? 3 : BitIndex(lengthBits);
-        return result(TGeometry::SolveQuadAAS(r.V(k + 3), r.V(k + 2), r.V(k + 1), r.V(k), r.S(k + 1), r.S(k),
-                                              r.S(k + 2), r.S(k + 3)));
+        return result(TGeometry::SolveQuadAAS(
+            r.V(k + 3), r.V(k + 2), r.V(k + 1), r.V(k), r.S(k + 1), r.S(k), r.S(k + 2), r.S(k + 3)));
     }
     }
 }
@@ -190,13 +196,13 @@ TCompletion SolveQuadrilateral(int lengthBits, int angleBits, bool solutionB, TR
 
 const std::vector<int> &TAutomaticCalculation::LengthSpans(int type)
 {
-    static const std::vector<int> delta{2, 3, 5}, box{2, 3, 5, 7}, none;
+    static const std::vector<int> delta { 2, 3, 5 }, box { 2, 3, 5, 7 }, none;
     return type == stDelta ? delta : type == stBox ? box : none;
 }
 
 const std::vector<int> &TAutomaticCalculation::AngleSpans(int type)
 {
-    static const std::vector<int> delta{2, 4, 6}, box{2, 4, 6, 7}, none;
+    static const std::vector<int> delta { 2, 4, 6 }, box { 2, 4, 6, 7 }, none;
     return type == stDelta ? delta : type == stBox ? box : none;
 }
 
@@ -206,7 +212,7 @@ int TAutomaticCalculation::SelectionCode(int type, int lengthBits, int angleBits
     struct TCounts {
         int Lengths, Angles;
     };
-    static const std::vector<TCounts> delta{{3, 0}, {2, 1}, {1, 2}}, box{{4, 1}, {3, 2}, {2, 3}};
+    static const std::vector<TCounts> delta { { 3, 0 }, { 2, 1 }, { 1, 2 } }, box { { 4, 1 }, { 3, 2 }, { 2, 3 } };
     const int count = int(LengthSpans(type).size());
     if (count == 0 || lengthBits < 0 || angleBits < 0 || lengthBits >= (1 << count) || angleBits >= (1 << count))
         return 0;
@@ -226,8 +232,8 @@ bool TAutomaticCalculation::HasTwoSolutions(int type, int code)
     return kind == TQuadKind::SSA || kind == TQuadKind::ASSA;
 }
 
-TCompletion TAutomaticCalculation::Complete(int type, int code, bool solutionB, const TAngleQuestion &isRightOrObtuse,
-                                            TPlanValues &values)
+TCompletion TAutomaticCalculation::Complete(
+    int type, int code, bool solutionB, const TAngleQuestion &isRightOrObtuse, TPlanValues &values)
 {
     const int lengthBits = code / 16, angleBits = code % 16;
     if (SelectionCode(type, lengthBits, angleBits) == 0)
@@ -243,8 +249,8 @@ TCompletion TAutomaticCalculation::Complete(int type, int code, bool solutionB, 
     }
     TCompletion outcome = TCompletion::Failed;
     if (type == stDelta) {
-        outcome = SolveTriangle(lengthBits, angleBits, isRightOrObtuse, ring) ? TCompletion::Solved
-                                                                              : TCompletion::Failed;
+        outcome
+            = SolveTriangle(lengthBits, angleBits, isRightOrObtuse, ring) ? TCompletion::Solved : TCompletion::Failed;
     } else {
         outcome = SolveQuadrilateral(lengthBits, angleBits, solutionB, ring);
     }

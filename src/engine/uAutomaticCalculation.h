@@ -18,7 +18,7 @@ struct TPlanValues {
 
 enum class TCompletion {
     Solved,
-    Failed,   // the values do not make a figure, or the selection cannot fix one
+    Failed, // the values do not make a figure, or the selection cannot fix one
     Parallel, // the two unknown sides of a Box are parallel
 };
 
@@ -26,7 +26,8 @@ enum class TCompletion {
 // (for example "A4") is 90 degrees or more.
 using TAngleQuestion = std::function<bool(const std::string &angle)>;
 
-class TAutomaticCalculation {
+class TAutomaticCalculation
+{
 public:
     // The ring's spans in selection-bit order: the lengths (Delta 2, 3, 5;
     // Box 2, 3, 5, 7) and the angles (Delta 2, 4, 6; Box 2, 4, 6, 7). Empty
@@ -45,8 +46,8 @@ public:
     // settles an ambiguous Delta. A result with a length <= 0, an interior
     // angle outside (0, 180) degrees or a non-finite value is refused; on
     // anything but Solved the values stay as they were.
-    static TCompletion Complete(int type, int code, bool solutionB, const TAngleQuestion &isRightOrObtuse,
-                                TPlanValues &values);
+    static TCompletion Complete(
+        int type, int code, bool solutionB, const TAngleQuestion &isRightOrObtuse, TPlanValues &values);
 };
 
 } // namespace corvadel

@@ -15,11 +15,11 @@ bool LengthChanged(const TBaseWire &span)
 
 std::string UnreachedMessage(const TWireConfiguration &sequence, const TBaseWire &span, const TBaseSignal &hanger)
 {
-    return "Sequence " + sequence.DisplayName() + ": adjusting the box angles makes span [L" + IntToStr(span.Number) +
-           "] " + FeetApart(span.PlanLength, hanger.Distance) + " long instead of " + FloatToStr(span.Length) +
-           " ft; " + (hanger.IsSignal ? "signal " : "sign ") + IntToStr(hanger.Number) + " hangs " +
-           FloatToStr(hanger.Distance) + " ft from its start, beyond its new end.\r\n"
-           "Move it closer to the start of the span or modify the angles manually.";
+    return "Sequence " + sequence.DisplayName() + ": adjusting the box angles makes span [L" + IntToStr(span.Number)
+        + "] " + FeetApart(span.PlanLength, hanger.Distance) + " long instead of " + FloatToStr(span.Length) + " ft; "
+        + (hanger.IsSignal ? "signal " : "sign ") + IntToStr(hanger.Number) + " hangs " + FloatToStr(hanger.Distance)
+        + " ft from its start, beyond its new end.\r\n"
+          "Move it closer to the start of the span or modify the angles manually.";
 }
 
 } // namespace

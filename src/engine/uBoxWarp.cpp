@@ -58,7 +58,7 @@ public:
     TBoxFigure At(double turn)
     {
         const double direction = Start + turn;
-        Figure.Place(MovingRing, {Pivot.X + Radius * std::cos(direction), Pivot.Y + Radius * std::sin(direction)});
+        Figure.Place(MovingRing, { Pivot.X + Radius * std::cos(direction), Pivot.Y + Radius * std::sin(direction) });
         TBoxFigure figure;
         figure.Turn = turn;
         const std::vector<double> angles = Figure.RingAngles();
@@ -70,8 +70,8 @@ public:
         }
         const TPlanShape &plan = PlanShape(Sequence.SequenceType);
         for (int pole = 1; pole < static_cast<int>(figure.PoleAngles.size()); ++pole)
-            figure.PoleAngles[static_cast<size_t>(pole)] =
-                Figure.PoleAngle(pole, plan.AngleNeighbour[static_cast<size_t>(pole - 1)]);
+            figure.PoleAngles[static_cast<size_t>(pole)]
+                = Figure.PoleAngle(pole, plan.AngleNeighbour[static_cast<size_t>(pole - 1)]);
         return figure;
     }
 

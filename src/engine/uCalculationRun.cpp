@@ -14,8 +14,8 @@ bool TCalculationRun::RunCalculation(TWireConfigurationList &project)
         sequence->Errors.ClearErrors();
         const bool valid = Validate(*sequence);
         sequence->Results.FreeAll();
-        const bool calculated =
-            valid && TSequenceCalculation::CalculateSequence(*sequence, parameters, true, sequence->MaxSAG);
+        const bool calculated
+            = valid && TSequenceCalculation::CalculateSequence(*sequence, parameters, true, sequence->MaxSAG);
         if (calculated && sequence->MinSAG < sequence->MaxSAG)
             TSequenceCalculation::CalculateSequence(*sequence, parameters, false, sequence->MinSAG);
         all = all && calculated;

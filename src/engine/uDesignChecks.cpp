@@ -36,14 +36,14 @@ std::string CaseName(bool atMaxSAG)
 
 std::string SuggestionText(const TStrandSuggestion &suggestion)
 {
-    return suggestion.Strand->StrandName() + " (breaking strength " + Pounds(suggestion.Strand->BreakingStrength, 0) +
-           ", max. wire load " + Pounds(suggestion.MaxWireLoad) + ")";
+    return suggestion.Strand->StrandName() + " (breaking strength " + Pounds(suggestion.Strand->BreakingStrength, 0)
+        + ", max. wire load " + Pounds(suggestion.MaxWireLoad) + ")";
 }
 
 std::string WithoutText(const TGradeWithout &grade)
 {
-    return "no " + grade.Grade + " strand of the catalogue holds it (the strongest breaks at " +
-           Pounds(grade.StrongestBreakingStrength, 0) + ")";
+    return "no " + grade.Grade + " strand of the catalogue holds it (the strongest breaks at "
+        + Pounds(grade.StrongestBreakingStrength, 0) + ")";
 }
 
 std::vector<std::string> GradesInOrder(const std::vector<const TTypicalWire *> &strands)
@@ -97,7 +97,7 @@ const TStrandSuggestion *TWireCheck::SameGrade() const
 }
 
 double TDesignChecks::LoadWithWeight(const TWireConfiguration &sequence, const TWireConfigurationResult &result,
-                                     double weight, const TTARVOParameters &parameters)
+    double weight, const TTARVOParameters &parameters)
 {
     if (weight == sequence.WireWeight)
         return result.MaxWireLoad;
@@ -110,9 +110,9 @@ double TDesignChecks::LoadWithWeight(const TWireConfiguration &sequence, const T
         for (TBaseWire *span : copy.Spans)
             for (TBaseSegment *segment : span->Segments)
                 for (TSegmentComposition *composition : segment->Compositions)
-                    if ((!sequence.SpanWire.empty() && composition->WireCode == sequence.SpanWire) ||
-                        (composition->WireCode == TSegmentComposition::DefaultWireCode &&
-                         composition->WireWeight == sequence.WireWeight))
+                    if ((!sequence.SpanWire.empty() && composition->WireCode == sequence.SpanWire)
+                        || (composition->WireCode == TSegmentComposition::DefaultWireCode
+                            && composition->WireWeight == sequence.WireWeight))
                         composition->WireWeight = weight;
     const double target = result.AtMaxSAG ? sequence.MaxSAG : sequence.MinSAG;
     if (!Validate(copy) || !TSequenceCalculation::CalculateSequence(copy, parameters, result.AtMaxSAG, target))
@@ -121,7 +121,7 @@ double TDesignChecks::LoadWithWeight(const TWireConfiguration &sequence, const T
 }
 
 TWireCheck TDesignChecks::Wire(const TWireConfiguration &sequence, const TWireConfigurationResult &result,
-                               const TCodeList *catalogue, const TTARVOParameters &parameters, TSuggest suggest)
+    const TCodeList *catalogue, const TTARVOParameters &parameters, TSuggest suggest)
 {
     TWireCheck check;
     check.Code = sequence.SpanWire;
@@ -133,10 +133,10 @@ TWireCheck TDesignChecks::Wire(const TWireConfiguration &sequence, const TWireCo
         return check;
     std::vector<const TTypicalWire *> strands = catalogue->Strands();
     std::stable_sort(strands.begin(), strands.end(),
-                     [](const TTypicalWire *a, const TTypicalWire *b) { return a->Weight < b->Weight; });
+        [](const TTypicalWire *a, const TTypicalWire *b) { return a->Weight < b->Weight; });
     std::vector<std::string> grades = GradesInOrder(catalogue->Strands());
     if (suggest == TSuggest::SameGrade)
-        grades = {check.Strand->Grade};
+        grades = { check.Strand->Grade };
     // Strands of one size share a weight across grades: one calculation each.
     std::map<double, double> loads;
     const auto loadAt = [&](double weight) {
@@ -154,13 +154,13 @@ TWireCheck TDesignChecks::Wire(const TWireConfiguration &sequence, const TWireCo
             strongest = std::max(strongest, strand->BreakingStrength);
             const double load = loadAt(strand->Weight);
             if (strand->BreakingStrength >= load) {
-                check.Suggestions.push_back({strand, load});
+                check.Suggestions.push_back({ strand, load });
                 found = true;
                 break;
             }
         }
         if (!found)
-            check.GradesWithout.push_back({grade, strongest});
+            check.GradesWithout.push_back({ grade, strongest });
     }
     return check;
 }
@@ -189,22 +189,21 @@ bool TDesignChecks::HasAllowableMoments(const TWireConfiguration &sequence)
     return false;
 }
 
-std::vector<std::string> TDesignChecks::MomentUsedCells(const TWireConfiguration &sequence,
-                                                       const TWireConfigurationResult &result,
-                                                       const std::vector<int> &numbers)
+std::vector<std::string> TDesignChecks::MomentUsedCells(
+    const TWireConfiguration &sequence, const TWireConfigurationResult &result, const std::vector<int> &numbers)
 {
     const std::vector<TPoleCheck> checks = Poles(sequence, result);
     std::vector<std::string> cells;
     for (int number : numbers) {
-        const auto check = std::find_if(checks.begin(), checks.end(),
-                                        [number](const TPoleCheck &c) { return c.Pole == number; });
+        const auto check
+            = std::find_if(checks.begin(), checks.end(), [number](const TPoleCheck &c) { return c.Pole == number; });
         cells.push_back(check == checks.end() ? std::string() : FixedText(check->UsedPercent(), 8, 1));
     }
     return cells;
 }
 
-std::optional<TCombinationCheck> TDesignChecks::Combination(const TSequenceIndex &sequences,
-                                                            const TCombination &combination, bool atMaxSAG)
+std::optional<TCombinationCheck> TDesignChecks::Combination(
+    const TSequenceIndex &sequences, const TCombination &combination, bool atMaxSAG)
 {
     const auto allowableOf = [&sequences](int sequenceNumber, int poleNumber) {
         const TWireConfiguration *sequence = sequences.Find(sequenceNumber);
@@ -237,11 +236,11 @@ std::string TDesignChecks::WireLine(const TWireCheck &check)
 {
     std::string line = "Wire: ";
     if (check.Strand)
-        line += check.Strand->StrandName() + ", breaking strength " + Pounds(check.Strand->BreakingStrength, 0) +
-                "; max. wire load " + Pounds(check.MaxWireLoad) + " (" + PercentText(check.UsedPercent()) + ")";
+        line += check.Strand->StrandName() + ", breaking strength " + Pounds(check.Strand->BreakingStrength, 0)
+            + "; max. wire load " + Pounds(check.MaxWireLoad) + " (" + PercentText(check.UsedPercent()) + ")";
     else
-        line += (check.Code.empty() ? std::string("not given") : "(unknown code " + check.Code + ")") +
-                "; max. wire load " + Pounds(check.MaxWireLoad);
+        line += (check.Code.empty() ? std::string("not given") : "(unknown code " + check.Code + ")")
+            + "; max. wire load " + Pounds(check.MaxWireLoad);
     if (check.Strand && check.Holds())
         return line;
     std::vector<std::string> parts;
@@ -263,9 +262,9 @@ std::string TDesignChecks::WireLine(const TWireCheck &check)
 
 std::string TDesignChecks::WireOverloadText(const TWireCheck &check, bool atMaxSAG)
 {
-    std::string text = "at the " + CaseName(atMaxSAG) + " the max. wire load of " + Pounds(check.MaxWireLoad) +
-                       " exceeds the breaking strength of the " + check.Strand->StrandName() + " strand (" +
-                       Pounds(check.Strand->BreakingStrength, 0) + ", " + PercentText(check.UsedPercent()) + "); ";
+    std::string text = "at the " + CaseName(atMaxSAG) + " the max. wire load of " + Pounds(check.MaxWireLoad)
+        + " exceeds the breaking strength of the " + check.Strand->StrandName() + " strand ("
+        + Pounds(check.Strand->BreakingStrength, 0) + ", " + PercentText(check.UsedPercent()) + "); ";
     if (const TStrandSuggestion *same = check.SameGrade())
         return text + "the lightest " + check.Strand->Grade + " strand that holds it is " + SuggestionText(*same) + ".";
     for (const TGradeWithout &grade : check.GradesWithout)
@@ -276,27 +275,26 @@ std::string TDesignChecks::WireOverloadText(const TWireCheck &check, bool atMaxS
 
 std::string TDesignChecks::PoleOverloadText(const TPoleCheck &check, bool atMaxSAG)
 {
-    return "at the " + CaseName(atMaxSAG) + " the base moment of pole " + IntToStr(check.Pole) + " (" +
-           FootPounds(check.Moment) + ") exceeds its allowable base moment of " + FootPounds(check.Allowable) + " (" +
-           PercentText(check.UsedPercent()) + ").";
+    return "at the " + CaseName(atMaxSAG) + " the base moment of pole " + IntToStr(check.Pole) + " ("
+        + FootPounds(check.Moment) + ") exceeds its allowable base moment of " + FootPounds(check.Allowable) + " ("
+        + PercentText(check.UsedPercent()) + ").";
 }
 
 std::string TDesignChecks::CombinationOverloadText(const TCombinationCheck &check, bool atMaxSAG)
 {
     const TCombination &c = *check.Combination;
-    return "at the " + CaseName(atMaxSAG) + " the resultant base moment of pole " + IntToStr(c.PoleA) +
-           " of sequence " + IntToStr(c.SequenceA) + " shared with pole " + IntToStr(c.PoleB) + " of sequence " +
-           IntToStr(c.SequenceB) + " (" + FootPounds(check.Moment) + ") exceeds the smaller allowable base moment of " +
-           FootPounds(check.Allowable) + " (" + PercentText(check.UsedPercent()) + ").";
+    return "at the " + CaseName(atMaxSAG) + " the resultant base moment of pole " + IntToStr(c.PoleA) + " of sequence "
+        + IntToStr(c.SequenceA) + " shared with pole " + IntToStr(c.PoleB) + " of sequence " + IntToStr(c.SequenceB)
+        + " (" + FootPounds(check.Moment) + ") exceeds the smaller allowable base moment of "
+        + FootPounds(check.Allowable) + " (" + PercentText(check.UsedPercent()) + ").";
 }
 
 std::string TDesignChecks::CombinationLine(const TCombinationCheck &check)
 {
     const TCombination &c = *check.Combination;
-    return "Pole " + IntToStr(c.PoleA) + " of sequence " + IntToStr(c.SequenceA) + " with pole " + IntToStr(c.PoleB) +
-           " of sequence " + IntToStr(c.SequenceB) + ": " + PercentText(check.UsedPercent()) +
-           " of the smaller allowable base moment, " + FootPounds(check.Allowable) +
-           (check.Holds() ? "" : "; exceeded");
+    return "Pole " + IntToStr(c.PoleA) + " of sequence " + IntToStr(c.SequenceA) + " with pole " + IntToStr(c.PoleB)
+        + " of sequence " + IntToStr(c.SequenceB) + ": " + PercentText(check.UsedPercent())
+        + " of the smaller allowable base moment, " + FootPounds(check.Allowable) + (check.Holds() ? "" : "; exceeded");
 }
 
 } // namespace corvadel

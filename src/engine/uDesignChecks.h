@@ -47,7 +47,7 @@ struct TWireCheck {
 };
 
 struct TMomentCheck {
-    double Moment = 0;    // pound-feet
+    double Moment = 0; // pound-feet
     double Allowable = 0; // pound-feet
     double UsedPercent() const { return Moment / Allowable * 100; }
     bool Holds() const { return Moment <= Allowable; }
@@ -68,13 +68,12 @@ public:
     enum class TSuggest { SameGrade, EveryGrade };
 
     static TWireCheck Wire(const TWireConfiguration &sequence, const TWireConfigurationResult &result,
-                           const TCodeList *catalogue, const TTARVOParameters &parameters,
-                           TSuggest suggest = TSuggest::EveryGrade);
+        const TCodeList *catalogue, const TTARVOParameters &parameters, TSuggest suggest = TSuggest::EveryGrade);
     // The max. wire load of the sequence calculated again at the result's
     // SAG with a uniform wire of `weight` lbs/ft (on a copy); infinity when
     // it cannot be calculated so.
     static double LoadWithWeight(const TWireConfiguration &sequence, const TWireConfigurationResult &result,
-                                 double weight, const TTARVOParameters &parameters);
+        double weight, const TTARVOParameters &parameters);
 
     // Every pole of the result whose allowable moment is given.
     static std::vector<TPoleCheck> Poles(const TWireConfiguration &sequence, const TWireConfigurationResult &result);
@@ -82,16 +81,15 @@ public:
     static constexpr const char *MomentUsedLabel = "Base Moment Used (%)";
     // The row under the poles `numbers`: each used share with one decimal,
     // empty for a pole without an allowable moment.
-    static std::vector<std::string> MomentUsedCells(const TWireConfiguration &sequence,
-                                                    const TWireConfigurationResult &result,
-                                                    const std::vector<int> &numbers);
+    static std::vector<std::string> MomentUsedCells(
+        const TWireConfiguration &sequence, const TWireConfigurationResult &result, const std::vector<int> &numbers);
     // Every combination with a result of the SAG case whose poles give an
     // allowable moment, checked against the smaller one given.
     static std::vector<TCombinationCheck> Combinations(const TWireConfigurationList &project, bool atMaxSAG);
     // The same for one combination; none when it has no result of the case or
     // neither pole gives an allowable moment.
-    static std::optional<TCombinationCheck> Combination(const TSequenceIndex &sequences,
-                                                        const TCombination &combination, bool atMaxSAG);
+    static std::optional<TCombinationCheck> Combination(
+        const TSequenceIndex &sequences, const TCombination &combination, bool atMaxSAG);
 
     // "Wire: 3/8" EHS, breaking strength 15,400 lbs; max. wire load 14,572.11 lbs (94.6 %)", and what holds.
     static std::string WireLine(const TWireCheck &check);

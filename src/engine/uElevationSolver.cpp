@@ -22,34 +22,33 @@ struct TElevationRule {
 
 const TElevationRule &RuleOf(int type)
 {
-    static const std::vector<std::string> pairs = {"UV", "UC", "UD", "VC", "VD"};
-    static const std::vector<std::string> triples = {"TUV", "TUC", "TUD", "TUG", "TVC", "TVD", "TVG",
-                                                     "TCD", "TCG", "TDG", "UVC", "UVD", "UVG", "UCD",
-                                                     "UCG", "UDG", "VCD", "VCG", "VDG"};
+    static const std::vector<std::string> pairs = { "UV", "UC", "UD", "VC", "VD" };
+    static const std::vector<std::string> triples = { "TUV", "TUC", "TUD", "TUG", "TVC", "TVD", "TVG", "TCD", "TCG",
+        "TDG", "UVC", "UVD", "UVG", "UCD", "UCG", "UDG", "VCD", "VCG", "VDG" };
     static const std::vector<TElevationRule> rules = {
         {},
-        {"T", {}, ""},
-        {"TU", {}, ""},
-        {"TV", {"U"}, "C"},
-        {"", pairs, "CD"},
-        {"TY", pairs, "CD"},
-        {"", triples, "CDG"},
+        { "T", {}, "" },
+        { "TU", {}, "" },
+        { "TV", { "U" }, "C" },
+        { "", pairs, "CD" },
+        { "TY", pairs, "CD" },
+        { "", triples, "CDG" },
     };
     return rules[IsSequenceType(type) ? static_cast<size_t>(type) : 0];
 }
 
 bool AllEntered(const TElevationList &elevations, const std::string &letters)
 {
-    return std::all_of(letters.begin(), letters.end(),
-                       [&](char letter) { return elevations.IsEntered(std::string(1, letter)); });
+    return std::all_of(
+        letters.begin(), letters.end(), [&](char letter) { return elevations.IsEntered(std::string(1, letter)); });
 }
 
 std::pair<int, int> SpanNodes(const TSequenceTopology &topology, int number)
 {
     if (number < 1 || number > topology.SpanCount())
-        return {0, 0};
+        return { 0, 0 };
     const TSpanNodes &span = topology.Spans[static_cast<size_t>(number - 1)];
-    return {span.FromNode, span.ToNode};
+    return { span.FromNode, span.ToNode };
 }
 
 bool IsSymmetricDelta(const TWireConfiguration &sequence)
@@ -84,13 +83,13 @@ std::pair<int, int> TElevationSolver::JunctionNodes(int type, char junction)
     const TSequenceTopology &topology = Topology(type);
     switch (junction) {
     case 'T':
-        return {2, 1};
+        return { 2, 1 };
     case 'U':
-        return {3, 1};
+        return { 3, 1 };
     case 'V':
-        return type == stDelta ? std::pair{2, 3} : std::pair{4, 3};
+        return type == stDelta ? std::pair { 2, 3 } : std::pair { 4, 3 };
     case 'Y':
-        return {5, 4};
+        return { 5, 4 };
     case 'C':
         return SpanNodes(topology, topology.SpanC);
     case 'D':
@@ -98,7 +97,7 @@ std::pair<int, int> TElevationSolver::JunctionNodes(int type, char junction)
     case 'G':
         return SpanNodes(topology, topology.SpanG);
     default:
-        return {0, 0};
+        return { 0, 0 };
     }
 }
 
@@ -168,7 +167,7 @@ bool TElevationSolver::SolveElevations(TWireConfiguration &sequence)
         ++row;
     }
 
-    std::array<double, TLinearSystem::MaxSize> solution{};
+    std::array<double, TLinearSystem::MaxSize> solution {};
     if (row != size || !system.Solve(solution)) {
         sequence.Errors.AddError(UndeterminedMessage);
         return false;

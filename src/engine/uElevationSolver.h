@@ -11,9 +11,10 @@ class TWireConfiguration;
 class TElevationSolver
 {
 public:
-    static constexpr const char *SymmetricMessage = "In this symmetrical configuration, elevation C must be calculated.";
-    static constexpr const char *UndeterminedMessage =
-        "The entered elevation differences do not determine the ring elevations of this configuration.";
+    static constexpr const char *SymmetricMessage
+        = "In this symmetrical configuration, elevation C must be calculated.";
+    static constexpr const char *UndeterminedMessage
+        = "The entered elevation differences do not determine the ring elevations of this configuration.";
 
     // Writes every span's ElevationDifference for the current tension and
     // tension relations. False, with an entry in the sequence's errors and no

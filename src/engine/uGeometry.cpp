@@ -45,11 +45,11 @@ const TPlanRules &PlanRules(int type)
     static const std::vector<TPlanRules> rules = {
         {},
         {},
-        {{1, 2}, {{1, 2}}, {}, false},
-        {{1, 2, 3, 4}, {{1, 2}, {3, 4}}, {}, false},
-        {{1, 3, 5}, {}, {2, 4, 6}, true},
-        {{1, 2, 3, 4, 5, 6}, {{1, 2}, {3, 4}, {5, 6}}, {}, false},
-        {{1, 3, 5, 8}, {}, {2, 4, 6, 7}, false},
+        { { 1, 2 }, { { 1, 2 } }, {}, false },
+        { { 1, 2, 3, 4 }, { { 1, 2 }, { 3, 4 } }, {}, false },
+        { { 1, 3, 5 }, {}, { 2, 4, 6 }, true },
+        { { 1, 2, 3, 4, 5, 6 }, { { 1, 2 }, { 3, 4 }, { 5, 6 } }, {}, false },
+        { { 1, 3, 5, 8 }, {}, { 2, 4, 6, 7 }, false },
     };
     return rules[IsSequenceType(type) ? static_cast<size_t>(type) : 0];
 }
@@ -140,8 +140,8 @@ bool TGeometry::SolveQuadSASA(double a, double b, double c, double d, double e, 
     return true;
 }
 
-bool TGeometry::SolveQuadSSA(bool obtuse, double a, double b, double c, double d, double e, double &side, double &p,
-                             double &last)
+bool TGeometry::SolveQuadSSA(
+    bool obtuse, double a, double b, double c, double d, double e, double &side, double &p, double &last)
 {
     double diagonal = 0, t1 = 0, t2 = 0;
     if (!SolveSAS(b, d, e, diagonal, t1, t2))
@@ -155,8 +155,8 @@ bool TGeometry::SolveQuadSSA(bool obtuse, double a, double b, double c, double d
     return true;
 }
 
-bool TGeometry::SolveQuadASSA(bool obtuse, double a, double b, double c, double d, double e, double &side, double &p,
-                              double &last)
+bool TGeometry::SolveQuadASSA(
+    bool obtuse, double a, double b, double c, double d, double e, double &side, double &p, double &last)
 {
     double diagonal = 0, t1 = 0, t2 = 0;
     if (!SolveSAS(b, d, e, diagonal, t1, t2))
@@ -184,8 +184,8 @@ bool TGeometry::SolveQuadSSS(double a, double b, double c, double d, double e, d
     return true;
 }
 
-bool TGeometry::SolveQuadAAS(double a, double b, double c, double d, double e, double f, double &sideFromE,
-                             double &sideFromF)
+bool TGeometry::SolveQuadAAS(
+    double a, double b, double c, double d, double e, double f, double &sideFromE, double &sideFromF)
 {
     double diagonal = 0, t1 = 0, t2 = 0;
     if (!SolveSAS(d, e, f, diagonal, t1, t2))
@@ -254,8 +254,8 @@ TPlanClosure TGeometry::Closure(const TWireConfiguration &sequence)
         [&sequence](int number) { return AngleOf(sequence, number); });
 }
 
-TPlanClosure TGeometry::Closure(int type, const std::function<double(int)> &lengthOf,
-                                const std::function<double(int)> &angleOf)
+TPlanClosure TGeometry::Closure(
+    int type, const std::function<double(int)> &lengthOf, const std::function<double(int)> &angleOf)
 {
     const TPlanRules &rules = PlanRules(type);
     TPlanClosure closure;

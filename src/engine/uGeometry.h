@@ -52,13 +52,13 @@ public:
     // Angle a at the far end of e, between e and the unknown fourth side; c
     // joins the far end of d: the angle p between c and the fourth side, the
     // fourth side and the last angle (between d and c).
-    static bool SolveQuadSSA(bool obtuse, double a, double b, double c, double d, double e, double &side, double &p,
-                             double &last);
+    static bool SolveQuadSSA(
+        bool obtuse, double a, double b, double c, double d, double e, double &side, double &p, double &last);
     // Angle a opposite the diagonal, between c (at the far end of d) and the
     // fourth side: the angle p between d and c, the fourth side and the last
     // angle (between the fourth side and e).
-    static bool SolveQuadASSA(bool obtuse, double a, double b, double c, double d, double e, double &side, double &p,
-                              double &last);
+    static bool SolveQuadASSA(
+        bool obtuse, double a, double b, double c, double d, double e, double &side, double &p, double &last);
     // Angle a between d and e, sides b and c closing the figure (c at the far
     // end of d): the angle p between d and c, q between c and b, and the last
     // angle (between b and e).
@@ -66,8 +66,8 @@ public:
     // Angle d between sides e and f; c the angle at the far end of e, a at the
     // far end of f, b the fourth angle: the side at the far end of e
     // (sideFromE) and the side at the far end of f (sideFromF).
-    static bool SolveQuadAAS(double a, double b, double c, double d, double e, double f, double &sideFromE,
-                             double &sideFromF);
+    static bool SolveQuadAAS(
+        double a, double b, double c, double d, double e, double f, double &sideFromE, double &sideFromF);
     // Length x of side e such that SolveQuadAAS(a, b, c, d, x, f) returns e as
     // its sideFromE; `other` receives the sideFromF of that solution. False when
     // the two unknown sides are parallel or the search does not settle.
@@ -81,8 +81,8 @@ public:
     static TPlanClosure Closure(const TWireConfiguration &sequence);
     // The same for a plan of `type` given by its lengths (feet) and angles
     // (degrees) by span number.
-    static TPlanClosure Closure(int type, const std::function<double(int)> &lengthOf,
-                                const std::function<double(int)> &angleOf);
+    static TPlanClosure Closure(
+        int type, const std::function<double(int)> &lengthOf, const std::function<double(int)> &angleOf);
     // Pole distances and every pole's PlanAngle; false, changing nothing, when
     // the plan is not valid.
     static bool ComputePlanLayout(TWireConfiguration &sequence);

@@ -7,8 +7,7 @@ namespace corvadel {
 
 TLinearSystem::TLinearSystem(int size)
     : N(size)
-{
-}
+{ }
 
 bool TLinearSystem::Solve(std::array<double, MaxSize> &x) const
 {
@@ -43,7 +42,7 @@ bool TLinearSystem::Solve(std::array<double, MaxSize> &x) const
             b[i] -= factor * b[column];
         }
     }
-    std::array<double, MaxSize> solution{};
+    std::array<double, MaxSize> solution {};
     for (int i = N - 1; i >= 0; --i) {
         double sum = b[i];
         for (int j = i + 1; j < N; ++j)

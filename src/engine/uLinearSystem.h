@@ -21,8 +21,8 @@ public:
 
 private:
     int N;
-    std::array<std::array<double, MaxSize>, MaxSize> A{};
-    std::array<double, MaxSize> B{};
+    std::array<std::array<double, MaxSize>, MaxSize> A {};
+    std::array<double, MaxSize> B {};
 };
 
 } // namespace corvadel

@@ -104,8 +104,8 @@ double TLoadedShape::ElevationAt(double distance) const
 {
     if (Points.empty())
         return 0;
-    const auto after = std::lower_bound(Points.begin(), Points.end(), distance,
-                                        [](const TShapePoint &p, double d) { return p.Distance < d; });
+    const auto after = std::lower_bound(
+        Points.begin(), Points.end(), distance, [](const TShapePoint &p, double d) { return p.Distance < d; });
     if (after == Points.begin())
         return after->Elevation;
     if (after == Points.end())
@@ -116,8 +116,7 @@ double TLoadedShape::ElevationAt(double distance) const
 }
 
 std::optional<TLoadedShape> TLoadedProfile::Compute(const TWireConfiguration &sequence,
-                                                    const TWireConfigurationResult &result, int spanNumber,
-                                                    double spacing, double signalClearance)
+    const TWireConfigurationResult &result, int spanNumber, double spacing, double signalClearance)
 {
     const TBaseWire *entered = sequence.Spans.FindByNumber(spanNumber);
     const TBaseWireResult *recorded = result.SpanResults.FindBySpanNumber(spanNumber);
@@ -149,15 +148,15 @@ std::optional<TLoadedShape> TLoadedProfile::Compute(const TWireConfiguration &se
     const auto elevation = [&](double x) { return start - fall * x / span->Length - moment.At(x) / horizontal; };
 
     for (double x : SampleDistances(*span, *recorded, spacing))
-        shape.Points.push_back({x, elevation(x)});
+        shape.Points.push_back({ x, elevation(x) });
     shape.Low = *std::min_element(shape.Points.begin(), shape.Points.end(),
-                                  [](const TShapePoint &a, const TShapePoint &b) { return a.Elevation < b.Elevation; });
+        [](const TShapePoint &a, const TShapePoint &b) { return a.Elevation < b.Elevation; });
     for (int n = 1; n <= span->Signals.Count(); ++n) {
         const TBaseSignal *signal = span->Signals.FindByNumber(n);
         if (!signal)
             continue;
         shape.Hangers.push_back(
-            {signal->Number, signal->IsSignal, signal->Distance, elevation(signal->Distance), HangerHeight(*signal)});
+            { signal->Number, signal->IsSignal, signal->Distance, elevation(signal->Distance), HangerHeight(*signal) });
     }
     return shape;
 }

@@ -19,9 +19,9 @@ struct TShapePoint {
 struct TLoadedHanger {
     int Number = 0;
     bool IsSignal = true;
-    double Distance = 0;   // feet from the start of the span
+    double Distance = 0; // feet from the start of the span
     double Attachment = 0; // elevation of the wire where it hangs
-    double Height = 0;     // feet from the attachment down to its bottom
+    double Height = 0; // feet from the attachment down to its bottom
 
     double Bottom() const { return Attachment - Height; }
 };
@@ -31,7 +31,7 @@ struct TSpanEnd {
     int Node = 0;
     bool IsPole = false;
     double Attachment = 0; // elevation
-    double Base = 0;       // elevation of the pole base; a ring has none
+    double Base = 0; // elevation of the pole base; a ring has none
 };
 
 struct TLoadedShape {
@@ -39,8 +39,8 @@ struct TLoadedShape {
     double Length = 0;
     TSpanEnd Start;
     TSpanEnd End;
-    double Pavement = 0;        // elevation PV
-    double WireClearance = 0;   // the sequence's minimum clearance to the wire, feet
+    double Pavement = 0; // elevation PV
+    double WireClearance = 0; // the sequence's minimum clearance to the wire, feet
     double SignalClearance = 0; // minimum clearance below signals and signs, feet
     std::vector<TShapePoint> Points; // by distance, ends and every load included
     TShapePoint Low;
@@ -64,8 +64,7 @@ public:
     // balance has the span at its balanced length. Nothing when the span or
     // its result is missing or the wire carries no tension.
     static std::optional<TLoadedShape> Compute(const TWireConfiguration &sequence,
-                                               const TWireConfigurationResult &result, int spanNumber,
-                                               double spacing, double signalClearance);
+        const TWireConfigurationResult &result, int spanNumber, double spacing, double signalClearance);
     // A signal's entered height; a sign has none, so the side of a square of
     // its area stands for it.
     static double HangerHeight(const TBaseSignal &signal);

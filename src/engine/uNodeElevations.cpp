@@ -19,7 +19,7 @@ TNodeElevations TNodeElevations::FromSpans(const TWireConfiguration &sequence, i
 }
 
 TNodeElevations TNodeElevations::Spread(const TWireConfiguration &sequence, TNodeElevations elevations,
-                                        const std::function<double(const TBaseWire &)> &difference)
+    const std::function<double(const TBaseWire &)> &difference)
 {
     const int count = sequence.Spans.Count();
     // Each pass reaches at least one more node of the connected spans.

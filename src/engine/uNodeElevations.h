@@ -33,13 +33,13 @@ public:
     // The known nodes extended along the spans, each span's start lying
     // `difference(span)` above its end.
     static TNodeElevations Spread(const TWireConfiguration &sequence, TNodeElevations known,
-                                  const std::function<double(const TBaseWire &)> &difference);
+        const std::function<double(const TBaseWire &)> &difference);
 
 private:
     static int Index(int node) { return node <= 5 ? node - 1 : node - 95; }
 
-    std::array<double, 9> Values{};
-    std::array<bool, 9> Known{};
+    std::array<double, 9> Values {};
+    std::array<bool, 9> Known {};
 };
 
 } // namespace corvadel

@@ -13,13 +13,15 @@ namespace {
 std::vector<TPlanShape> BuildShapes()
 {
     std::vector<TPlanShape> shapes(7);
-    shapes[stSimple] = {{}, {0, 0, 0, 0, 0}};
-    shapes[stWYE] = {{{100, 3, 1, 1, 2, 2}}, {3, 1, 2, 0, 0}};
-    shapes[stH] = {{{100, 3, 1, 1, 2, 2}, {101, 3, 5, 4, 4, 3}}, {3, 1, 4, 2, 0}};
-    shapes[stDelta] = {{{100, 3, 1, 1, 2, 2}, {102, 3, 5, 4, 4, 3}, {101, 5, 2, 6, 6, 5}}, {3, 1, 2, 0, 0}};
-    shapes[stHybrid] = {{{100, 3, 1, 1, 2, 2}, {101, 3, 5, 4, 4, 3}, {102, 5, 7, 6, 6, 5}}, {3, 1, 4, 5, 2}};
-    shapes[stBox] = {{{100, 3, 1, 1, 2, 2}, {102, 3, 5, 4, 4, 3}, {103, 5, 7, 6, 6, 5}, {101, 2, 8, 8, 7, 7}},
-                     {3, 1, 4, 2, 0}};
+    shapes[stSimple] = { {}, { 0, 0, 0, 0, 0 } };
+    shapes[stWYE] = { { { 100, 3, 1, 1, 2, 2 } }, { 3, 1, 2, 0, 0 } };
+    shapes[stH] = { { { 100, 3, 1, 1, 2, 2 }, { 101, 3, 5, 4, 4, 3 } }, { 3, 1, 4, 2, 0 } };
+    shapes[stDelta] = { { { 100, 3, 1, 1, 2, 2 }, { 102, 3, 5, 4, 4, 3 }, { 101, 5, 2, 6, 6, 5 } }, { 3, 1, 2, 0, 0 } };
+    shapes[stHybrid]
+        = { { { 100, 3, 1, 1, 2, 2 }, { 101, 3, 5, 4, 4, 3 }, { 102, 5, 7, 6, 6, 5 } }, { 3, 1, 4, 5, 2 } };
+    shapes[stBox]
+        = { { { 100, 3, 1, 1, 2, 2 }, { 102, 3, 5, 4, 4, 3 }, { 103, 5, 7, 6, 6, 5 }, { 101, 2, 8, 8, 7, 7 } },
+              { 3, 1, 4, 2, 0 } };
     return shapes;
 }
 
@@ -70,19 +72,20 @@ void TPlanLayout::Build(const std::vector<double> &lengths, const std::vector<do
     const TSequenceTopology &topology = Sequence.Topology();
     if (topology.Spans.empty())
         return;
-    auto lengthOf = [&](int span) { return span >= 1 && span <= static_cast<int>(lengths.size()) ? lengths[span - 1] : 0; };
+    auto lengthOf
+        = [&](int span) { return span >= 1 && span <= static_cast<int>(lengths.size()) ? lengths[span - 1] : 0; };
     auto angleOf = [&](int number) {
         return number >= 1 && number <= static_cast<int>(anglesRad.size()) ? anglesRad[number - 1] : 0;
     };
     const TPlanShape &plan = PlanShape(Sequence.SequenceType);
     if (plan.Rings.empty()) {
         const TSpanNodes &span = topology.Spans.front();
-        Points[span.FromNode] = {0, 0};
-        Points[span.ToNode] = {lengthOf(span.Number), 0};
+        Points[span.FromNode] = { 0, 0 };
+        Points[span.ToNode] = { lengthOf(span.Number), 0 };
         return;
     }
 
-    Points[plan.Rings.front().Ring] = {0, 0};
+    Points[plan.Rings.front().Ring] = { 0, 0 };
     std::set<int> done;
     // Each pass places the spans of every ring whose stem direction is known;
     // a ring is reached through a span placed by an earlier ring.
@@ -103,14 +106,14 @@ void TPlanLayout::Build(const std::vector<double> &lengths, const std::vector<do
                 stem = Direction(here, Points[farEnd(rule.CwSpan)]) + cwTurn;
             else if (rule.Ring != plan.Rings.front().Ring)
                 continue;
-            const std::pair<int, double> spans[] = {
-                {rule.Stem, stem}, {rule.CcwSpan, stem + ccwTurn}, {rule.CwSpan, stem - cwTurn}};
+            const std::pair<int, double> spans[]
+                = { { rule.Stem, stem }, { rule.CcwSpan, stem + ccwTurn }, { rule.CwSpan, stem - cwTurn } };
             for (const auto &[span, direction] : spans) {
                 const int node = farEnd(span);
                 if (IsPlaced(node))
                     continue;
                 const double length = lengthOf(span);
-                Points[node] = {here.X + length * std::cos(direction), here.Y + length * std::sin(direction)};
+                Points[node] = { here.X + length * std::cos(direction), here.Y + length * std::sin(direction) };
             }
             done.insert(rule.Ring);
         }
@@ -120,7 +123,7 @@ void TPlanLayout::Build(const std::vector<double> &lengths, const std::vector<do
 TPlanPoint TPlanLayout::Position(int node) const
 {
     const auto it = Points.find(node);
-    return it == Points.end() ? TPlanPoint{} : it->second;
+    return it == Points.end() ? TPlanPoint {} : it->second;
 }
 
 double TPlanLayout::Distance(int nodeA, int nodeB) const

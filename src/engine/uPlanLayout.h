@@ -28,7 +28,7 @@ struct TRingRule {
 struct TPlanShape {
     std::vector<TRingRule> Rings; // in construction order
     // Pole whose line the PlanAngle of P1..P5 is measured to (0 = none).
-    int AngleNeighbour[5] = {0, 0, 0, 0, 0};
+    int AngleNeighbour[5] = { 0, 0, 0, 0, 0 };
 };
 
 const TPlanShape &PlanShape(int type);

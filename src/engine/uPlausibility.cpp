@@ -1,12 +1,12 @@
 #include "uPlausibility.h"
 
 #include "uDesignChecks.h"
+#include "uElevationSolver.h"
 #include "uFormats.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
 #include "uLoadedShape.h"
 #include "uNodeElevations.h"
-#include "uElevationSolver.h"
 #include "uResultQuantities.h"
 #include "uSequenceIndex.h"
 #include "uWires.h"
@@ -38,14 +38,13 @@ public:
     TSequenceWarnings(const TWireConfiguration &sequence, double signalClearance)
         : Sequence(sequence)
         , SignalClearance(signalClearance)
-    {
-    }
+    { }
 
     std::vector<TPlausibilityWarning> Collect()
     {
         CheckPlanCloses();
         CheckLargeSAG();
-        for (bool atMaxSAG : {true, false})
+        for (bool atMaxSAG : { true, false })
             if (const TWireConfigurationResult *result = Sequence.Results.FindByAtMaxSAG(atMaxSAG))
                 CheckHangers(*result);
         CheckFailedCase();
@@ -59,7 +58,7 @@ private:
 
     void Add(TPlausibility kind, const std::string &text, bool atMaxSAG = true)
     {
-        Found.push_back({kind, Sequence.Number, "Sequence " + Sequence.DisplayName() + ": " + text, atMaxSAG});
+        Found.push_back({ kind, Sequence.Number, "Sequence " + Sequence.DisplayName() + ": " + text, atMaxSAG });
     }
 
     // The calculation goes on over a ring loop that does not close (its
@@ -81,12 +80,12 @@ private:
         if (!closure.RingTriangleCloses) {
             const TBaseWire *span5 = Sequence.Spans.FindByNumber(5);
             const double entered = span5 ? span5->Length : 0;
-            facts += "L2, L3 and A2 give L5 = " + FeetApart(closure.RingTriangleSide, entered) + ", " +
-                     FeetApart(entered, closure.RingTriangleSide) + " entered; ";
+            facts += "L2, L3 and A2 give L5 = " + FeetApart(closure.RingTriangleSide, entered) + ", "
+                + FeetApart(entered, closure.RingTriangleSide) + " entered; ";
         }
-        Add(TPlausibility::PlanNotClosed, std::string(closure.LoopCloses ? "the ring triangle" : "the plan") +
-                                              " does not close (" + facts +
-                                              "pole distances cannot be computed); the results are approximate.");
+        Add(TPlausibility::PlanNotClosed,
+            std::string(closure.LoopCloses ? "the ring triangle" : "the plan") + " does not close (" + facts
+                + "pole distances cannot be computed); the results are approximate.");
     }
 
     void CheckLargeSAG()
@@ -101,8 +100,8 @@ private:
         }
         if (longest > 0 && Sequence.MaxSAG > TPlausibilityCheck::LargeSAGShare * longest)
             Add(TPlausibility::LargeSAG,
-                "the maximum SAG of " + Feet(Sequence.MaxSAG) + " is more than 10 % of the longest span (" +
-                    Feet(longest) + "); the calculation assumes small sags, so its results are approximate.");
+                "the maximum SAG of " + Feet(Sequence.MaxSAG) + " is more than 10 % of the longest span ("
+                    + Feet(longest) + "); the calculation assumes small sags, so its results are approximate.");
     }
 
     void CheckHangers(const TWireConfigurationResult &result)
@@ -116,10 +115,10 @@ private:
                 if (shortfall <= 0)
                     continue;
                 Add(TPlausibility::LowHanger,
-                    "at the " + CaseName(result.AtMaxSAG) + " the bottom of " + (hanger.IsSignal ? "signal " : "sign ") +
-                        IntToStr(hanger.Number) + " of span " + IntToStr(n) + " is " +
-                        Feet(shape->ClearanceOf(hanger)) + " above the pavement, " + Feet(shortfall) +
-                        " below the minimum signal clearance of " + Feet(SignalClearance) + ".",
+                    "at the " + CaseName(result.AtMaxSAG) + " the bottom of " + (hanger.IsSignal ? "signal " : "sign ")
+                        + IntToStr(hanger.Number) + " of span " + IntToStr(n) + " is "
+                        + Feet(shape->ClearanceOf(hanger)) + " above the pavement, " + Feet(shortfall)
+                        + " below the minimum signal clearance of " + Feet(SignalClearance) + ".",
                     result.AtMaxSAG);
             }
         }
@@ -137,8 +136,8 @@ private:
     // the wires: no tension lifts the wire above the lowest attachment.
     double PoleSpread() const
     {
-        const TNodeElevations elevations =
-            TNodeElevations::FromSpans(Sequence, TElevationSolver::ReferenceNode(Sequence));
+        const TNodeElevations elevations
+            = TNodeElevations::FromSpans(Sequence, TElevationSolver::ReferenceNode(Sequence));
         double highest = -std::numeric_limits<double>::infinity();
         double lowest = std::numeric_limits<double>::infinity();
         for (const TBasePole *pole : Sequence.Poles) {
@@ -160,17 +159,17 @@ private:
         const bool atMaxSAG = !maxSolved;
         if (!atMaxSAG)
             Add(TPlausibility::MinSAGFailed,
-                "the minimum SAG of " + Feet(Sequence.MinSAG) +
-                    " could not be calculated; only the maximum-SAG results are shown. " + LastError());
+                "the minimum SAG of " + Feet(Sequence.MinSAG)
+                    + " could not be calculated; only the maximum-SAG results are shown. " + LastError());
         if (!SearchGaveUp())
             return;
         const double target = atMaxSAG ? Sequence.MaxSAG : Sequence.MinSAG;
         const double spread = PoleSpread();
         if (spread >= target)
             Add(TPlausibility::UnreachableSAG,
-                "the " + CaseName(atMaxSAG) + " of " + Feet(target) +
-                    " cannot be reached: the pole attachments alone differ by " + Feet(spread) +
-                    " in height, and the wire hangs at least that far below the highest one.",
+                "the " + CaseName(atMaxSAG) + " of " + Feet(target)
+                    + " cannot be reached: the pole attachments alone differ by " + Feet(spread)
+                    + " in height, and the wire hangs at least that far below the highest one.",
                 atMaxSAG);
     }
 
@@ -208,8 +207,8 @@ const char *PlausibilityName(TPlausibility kind)
     return "";
 }
 
-std::vector<TPlausibilityWarning> TPlausibilityCheck::Warnings(const TWireConfiguration &sequence,
-                                                               double signalClearance)
+std::vector<TPlausibilityWarning> TPlausibilityCheck::Warnings(
+    const TWireConfiguration &sequence, double signalClearance)
 {
     return TSequenceWarnings(sequence, signalClearance).Collect();
 }
@@ -219,16 +218,17 @@ namespace {
 // The design checks' warnings of one sequence; with `sharedPoles` those of
 // the combinations it is part of too.
 void AddCheckWarnings(const TWireConfigurationList &project, const TWireConfiguration &sequence, bool sharedPoles,
-                      std::vector<TPlausibilityWarning> &found)
+    std::vector<TPlausibilityWarning> &found)
 {
     const auto add = [&](TPlausibility kind, const std::string &text, bool atMaxSAG) {
-        found.push_back({kind, sequence.Number, "Sequence " + sequence.DisplayName() + ": " + text, atMaxSAG});
+        found.push_back({ kind, sequence.Number, "Sequence " + sequence.DisplayName() + ": " + text, atMaxSAG });
     };
     for (const TWireConfigurationResult *result : sequence.Results) {
-        const TWireCheck wire = TDesignChecks::Wire(sequence, *result, project.Catalogue(), project.Parameters(),
-                                                    TDesignChecks::TSuggest::SameGrade);
+        const TWireCheck wire = TDesignChecks::Wire(
+            sequence, *result, project.Catalogue(), project.Parameters(), TDesignChecks::TSuggest::SameGrade);
         if (!wire.Holds())
-            add(TPlausibility::WireOverloaded, TDesignChecks::WireOverloadText(wire, result->AtMaxSAG), result->AtMaxSAG);
+            add(TPlausibility::WireOverloaded, TDesignChecks::WireOverloadText(wire, result->AtMaxSAG),
+                result->AtMaxSAG);
         for (const TPoleCheck &pole : TDesignChecks::Poles(sequence, *result))
             if (!pole.Holds())
                 add(TPlausibility::PoleOverloaded, TDesignChecks::PoleOverloadText(pole, result->AtMaxSAG),
@@ -237,7 +237,7 @@ void AddCheckWarnings(const TWireConfigurationList &project, const TWireConfigur
     if (!sharedPoles)
         return;
     const TSequenceIndex sequences(project);
-    for (bool atMaxSAG : {true, false})
+    for (bool atMaxSAG : { true, false })
         for (const TCombination *combination : project.Combinations) {
             if (combination->SequenceA != sequence.Number && combination->SequenceB != sequence.Number)
                 continue;
@@ -249,8 +249,8 @@ void AddCheckWarnings(const TWireConfigurationList &project, const TWireConfigur
 
 } // namespace
 
-std::vector<TPlausibilityWarning> TPlausibilityCheck::Warnings(const TWireConfigurationList &project,
-                                                               const TWireConfiguration &sequence)
+std::vector<TPlausibilityWarning> TPlausibilityCheck::Warnings(
+    const TWireConfigurationList &project, const TWireConfiguration &sequence)
 {
     auto found = Warnings(sequence, project.Parameters().MinSignalClearance);
     AddCheckWarnings(project, sequence, true, found);
@@ -266,15 +266,15 @@ std::vector<TPlausibilityWarning> TPlausibilityCheck::Warnings(const TWireConfig
         all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
     // A shared pole once, under the first sequence that names it.
-    for (bool atMaxSAG : {true, false})
+    for (bool atMaxSAG : { true, false })
         for (const TCombinationCheck &shared : TDesignChecks::Combinations(project, atMaxSAG)) {
             if (shared.Holds())
                 continue;
             const TWireConfiguration *first = project.FindByNumber(shared.Combination->SequenceA);
-            all.push_back({TPlausibility::PoleOverloaded, shared.Combination->SequenceA,
-                           "Sequence " + (first ? first->DisplayName() : IntToStr(shared.Combination->SequenceA)) +
-                               ": " + TDesignChecks::CombinationOverloadText(shared, atMaxSAG),
-                           atMaxSAG});
+            all.push_back({ TPlausibility::PoleOverloaded, shared.Combination->SequenceA,
+                "Sequence " + (first ? first->DisplayName() : IntToStr(shared.Combination->SequenceA)) + ": "
+                    + TDesignChecks::CombinationOverloadText(shared, atMaxSAG),
+                atMaxSAG });
         }
     return all;
 }

@@ -30,8 +30,7 @@ public:
         , Copy(sequence)
         , Parameters(parameters)
         , Strength(strength)
-    {
-    }
+    { }
 
     bool Valid() { return Validate(Copy); }
 
@@ -114,15 +113,16 @@ std::string TSagStudy::Sentence() const
     const std::string range = Feet(Points.front().SAG) + " to " + Feet(Points.back().SAG);
     if (!ChecksSomething())
         return HasBand ? "Nothing is checked (no span wire and no allowable base moment given); the sequence is "
-                         "calculated for SAGs from " + Feet(BandFrom) + " to " + Feet(BandTo)
+                         "calculated for SAGs from "
+                + Feet(BandFrom) + " to " + Feet(BandTo)
                        : "No SAG from " + range + " can be calculated";
     if (!HasBand)
         return "No SAG from " + range + " passes every check";
     return "Every check passes for SAGs from " + Feet(BandFrom) + " to " + Feet(BandTo);
 }
 
-TSagStudy TSagStudyRun::Compute(const TWireConfiguration &sequence, const TCodeList *catalogue,
-                                const TTARVOParameters &parameters, int steps)
+TSagStudy TSagStudyRun::Compute(
+    const TWireConfiguration &sequence, const TCodeList *catalogue, const TTARVOParameters &parameters, int steps)
 {
     TSagStudy study;
     study.MinSAG = sequence.MinSAG;
@@ -133,8 +133,9 @@ TSagStudy TSagStudyRun::Compute(const TWireConfiguration &sequence, const TCodeL
     }
     for (const TBasePole *pole : sequence.Poles)
         if (!pole->IsRing && pole->AllowableMoment > 0)
-            study.SmallestAllowable = study.SmallestAllowable > 0 ? std::min(study.SmallestAllowable, pole->AllowableMoment)
-                                                                  : pole->AllowableMoment;
+            study.SmallestAllowable = study.SmallestAllowable > 0
+                ? std::min(study.SmallestAllowable, pole->AllowableMoment)
+                : pole->AllowableMoment;
     const double longest = sequence.Spans.LongestLength();
     TPointCalculator calculator(sequence, parameters, study.BreakingStrength);
     if (longest <= 0 || steps < 1 || !calculator.Valid())

@@ -26,7 +26,7 @@ struct TSagStudy {
     double MinSAG = 0; // the sequence's, marked on the chart
     double MaxSAG = 0;
     double BreakingStrength = 0; // of the chosen strand; 0 = none to check
-    std::string StrandName;      // "3/8\" EHS", empty when none
+    std::string StrandName; // "3/8\" EHS", empty when none
     double SmallestAllowable = 0; // of the poles' allowable moments; 0 = none given
     bool HasBand = false;
     // The longest run of passing points, feet; an end inside the range lies
@@ -49,7 +49,7 @@ public:
 
     // No points when the sequence has no span length or does not validate.
     static TSagStudy Compute(const TWireConfiguration &sequence, const TCodeList *catalogue,
-                             const TTARVOParameters &parameters, int steps = DefaultSteps);
+        const TTARVOParameters &parameters, int steps = DefaultSteps);
 };
 
 } // namespace corvadel

@@ -22,8 +22,8 @@ namespace corvadel {
 
 namespace {
 
-const char *const InvalidResultMessage =
-    "The calculation of this configuration did not give a finite result; check its data.";
+const char *const InvalidResultMessage
+    = "The calculation of this configuration did not give a finite result; check its data.";
 
 // " ... a tension value of X pounds and a calculated SAG of Y feet.", leaving
 // out a value that is not a number.
@@ -33,8 +33,8 @@ std::string Attempt(double tension, double sag)
     if (std::isfinite(tension))
         text += " with a tension value of " + FloatToStr(tension) + " pounds";
     if (std::isfinite(sag))
-        text += std::string(std::isfinite(tension) ? " and" : " with") + " a calculated SAG of " + FloatToStr(sag) +
-                " feet";
+        text += std::string(std::isfinite(tension) ? " and" : " with") + " a calculated SAG of " + FloatToStr(sag)
+            + " feet";
     return text + ".";
 }
 
@@ -45,25 +45,24 @@ bool Finite(double value)
 
 bool IsFinite(const TWireConfigurationResult &result)
 {
-    bool finite = Finite(result.SystemSAG) && Finite(result.MaxWireLoad) && Finite(result.Rotation) &&
-                  Finite(result.InitialRotation) && Finite(result.Tension);
+    bool finite = Finite(result.SystemSAG) && Finite(result.MaxWireLoad) && Finite(result.Rotation)
+        && Finite(result.InitialRotation) && Finite(result.Tension);
     for (const TBaseWireResult *span : result.SpanResults) {
-        finite = finite && Finite(span->TensionRelation) && Finite(span->EndReaction) &&
-                 Finite(span->ElevationDifference) && Finite(span->LowPointDistance) && Finite(span->SAG) &&
-                 Finite(span->PlanDirection) && Finite(span->PlanLength);
+        finite = finite && Finite(span->TensionRelation) && Finite(span->EndReaction)
+            && Finite(span->ElevationDifference) && Finite(span->LowPointDistance) && Finite(span->SAG)
+            && Finite(span->PlanDirection) && Finite(span->PlanLength);
         for (const TBaseSignalResult *signal : span->SignalResults)
             finite = finite && Finite(signal->HeightAboveLowest);
     }
     for (const TBasePoleResult *pole : result.PoleResults)
-        finite = finite && Finite(pole->StringingTension) && Finite(pole->BaseMoment) &&
-                 Finite(pole->AttachmentElevation) && Finite(pole->AttachmentHeight) &&
-                 Finite(pole->CalculatedPlanAngle) && Finite(pole->PlanAngle);
+        finite = finite && Finite(pole->StringingTension) && Finite(pole->BaseMoment)
+            && Finite(pole->AttachmentElevation) && Finite(pole->AttachmentHeight) && Finite(pole->CalculatedPlanAngle)
+            && Finite(pole->PlanAngle);
     return finite;
 }
 
-std::unique_ptr<TWireConfigurationResult> BuildResult(const TWireConfiguration &sequence,
-                                                      const TTARVOParameters &parameters, bool atMaxSAG,
-                                                      int iterations)
+std::unique_ptr<TWireConfigurationResult> BuildResult(
+    const TWireConfiguration &sequence, const TTARVOParameters &parameters, bool atMaxSAG, int iterations)
 {
     auto result = std::make_unique<TWireConfigurationResult>();
     result->AtMaxSAG = atMaxSAG;
@@ -130,8 +129,8 @@ std::string TSequenceCalculation::ExcessiveMessage(double tension, double sag)
 
 std::string TSequenceCalculation::NotConvergedMessage(double tension, double sag)
 {
-    return "The tension calculation did not settle within " + IntToStr(MaxIterations) + " iterations.\r\n" +
-           Attempt(tension, sag);
+    return "The tension calculation did not settle within " + IntToStr(MaxIterations) + " iterations.\r\n"
+        + Attempt(tension, sag);
 }
 
 std::string TSequenceCalculation::UnreachableMessage(double tension, double sag)
@@ -173,7 +172,7 @@ std::optional<std::pair<double, double>> Bracket(const std::vector<TTrial> &tria
             deep = std::max(deep, trial.Tension);
     if (!std::isfinite(shallow) || !std::isfinite(deep))
         return std::nullopt;
-    return std::pair{deep, shallow};
+    return std::pair { deep, shallow };
 }
 
 // Entered junction differences can make the SAG fall and then rise again as
@@ -181,8 +180,8 @@ std::optional<std::pair<double, double>> Bracket(const std::vector<TTrial> &tria
 // target for ever. The SAG is continuous in the tension, so between a tension
 // that hung too deep and one that hung too shallow lies one that hangs right:
 // halving the interval finds it.
-bool SettleBetweenTrials(TWireConfiguration &sequence, double tolerance, const std::vector<TTrial> &trials,
-                         int &iterations, TTrial last)
+bool SettleBetweenTrials(
+    TWireConfiguration &sequence, double tolerance, const std::vector<TTrial> &trials, int &iterations, TTrial last)
 {
     const double target = sequence.TargetSAG;
     if (const auto bracket = Bracket(trials, target)) {
@@ -198,7 +197,7 @@ bool SettleBetweenTrials(TWireConfiguration &sequence, double tolerance, const s
             if (!std::isfinite(*sag))
                 break;
             (*sag > target ? deep : shallow) = tension;
-            last = {tension, *sag};
+            last = { tension, *sag };
         }
     }
     sequence.Errors.AddError(TSequenceCalculation::NotConvergedMessage(last.Tension, last.SAG));
@@ -207,8 +206,8 @@ bool SettleBetweenTrials(TWireConfiguration &sequence, double tolerance, const s
 
 } // namespace
 
-bool TSequenceCalculation::SearchTension(TWireConfiguration &sequence, const TTARVOParameters &parameters,
-                                         int &iterations)
+bool TSequenceCalculation::SearchTension(
+    TWireConfiguration &sequence, const TTARVOParameters &parameters, int &iterations)
 {
     double tension = parameters.Tension;
     sequence.Spans.SetTension(tension);
@@ -227,7 +226,7 @@ bool TSequenceCalculation::SearchTension(TWireConfiguration &sequence, const TTA
             return false;
         if (target - tolerance <= *sag && *sag <= target + tolerance)
             return true;
-        trials.push_back({tension, *sag});
+        trials.push_back({ tension, *sag });
         // A deeper SAG than wanted raises the tension in proportion.
         const double next = *sag / target * tension;
         if (next > parameters.MaxTension) {
@@ -239,7 +238,7 @@ bool TSequenceCalculation::SearchTension(TWireConfiguration &sequence, const TTA
             return false;
         }
         if (iterations >= MaxIterations)
-            return SettleBetweenTrials(sequence, tolerance, trials, iterations, {next, *sag});
+            return SettleBetweenTrials(sequence, tolerance, trials, iterations, { next, *sag });
         tension = next;
     }
 }
@@ -264,7 +263,7 @@ double TSequenceCalculation::MaxWireLoad(const TWireConfiguration &sequence, con
     double largest = 0;
     for (const TBaseWire *span : sequence.Spans) {
         const TSpanStatics statics(*span);
-        largest = std::max({largest, statics.EndTension(), statics.StartTension()});
+        largest = std::max({ largest, statics.EndTension(), statics.StartTension() });
     }
     return largest * GoverningFactor(sequence, parameters);
 }
@@ -284,8 +283,8 @@ bool RelateTensions(TWireConfiguration &sequence)
 
 // The tension search, pole results and signal heights of a sequence whose
 // tension relations are set, as its result record.
-std::unique_ptr<TWireConfigurationResult> Solve(TWireConfiguration &sequence, const TTARVOParameters &parameters,
-                                                bool atMaxSAG)
+std::unique_ptr<TWireConfigurationResult> Solve(
+    TWireConfiguration &sequence, const TTARVOParameters &parameters, bool atMaxSAG)
 {
     int iterations = 0;
     if (!TSequenceCalculation::SearchTension(sequence, parameters, iterations))
@@ -298,8 +297,8 @@ std::unique_ptr<TWireConfigurationResult> Solve(TWireConfiguration &sequence, co
 
 // A Box whose angles were adjusted is calculated as its balanced plan typed
 // in, not with the lengths the balance no longer has.
-std::unique_ptr<TWireConfigurationResult> SolveBalancedPlan(TWireConfiguration &sequence,
-                                                            const TTARVOParameters &parameters, bool atMaxSAG)
+std::unique_ptr<TWireConfigurationResult> SolveBalancedPlan(
+    TWireConfiguration &sequence, const TTARVOParameters &parameters, bool atMaxSAG)
 {
     const std::vector<std::string> unreached = TBalancedPlan::UnreachedHangers(sequence);
     for (const std::string &message : unreached)
@@ -308,8 +307,8 @@ std::unique_ptr<TWireConfigurationResult> SolveBalancedPlan(TWireConfiguration &
         return nullptr;
     const std::unique_ptr<TWireConfiguration> plan = TBalancedPlan::Entered(sequence);
     plan->TargetSAG = sequence.TargetSAG;
-    std::unique_ptr<TWireConfigurationResult> result =
-        RelateTensions(*plan) ? Solve(*plan, parameters, atMaxSAG) : nullptr;
+    std::unique_ptr<TWireConfigurationResult> result
+        = RelateTensions(*plan) ? Solve(*plan, parameters, atMaxSAG) : nullptr;
     for (const TTARVOError *error : plan->Errors)
         sequence.Errors.AddError(error->Message);
     TBalancedPlan::TakeEngineValues(*plan, sequence);
@@ -320,15 +319,15 @@ std::unique_ptr<TWireConfigurationResult> SolveBalancedPlan(TWireConfiguration &
 
 } // namespace
 
-bool TSequenceCalculation::CalculateSequence(TWireConfiguration &sequence, const TTARVOParameters &parameters,
-                                             bool atMaxSAG, double targetSAG)
+bool TSequenceCalculation::CalculateSequence(
+    TWireConfiguration &sequence, const TTARVOParameters &parameters, bool atMaxSAG, double targetSAG)
 {
     sequence.TargetSAG = targetSAG;
     if (!RelateTensions(sequence))
         return false;
     std::unique_ptr<TWireConfigurationResult> result = sequence.AnglesChanged
-                                                           ? SolveBalancedPlan(sequence, parameters, atMaxSAG)
-                                                           : Solve(sequence, parameters, atMaxSAG);
+        ? SolveBalancedPlan(sequence, parameters, atMaxSAG)
+        : Solve(sequence, parameters, atMaxSAG);
     if (!result)
         return false;
     if (!IsFinite(*result)) {

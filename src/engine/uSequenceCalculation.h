@@ -16,15 +16,15 @@ public:
     // Steps of halving between two tried tensions once the proportional
     // search has not settled within MaxIterations.
     static constexpr int MaxHalvings = 100;
-    static constexpr const char *RelationsMessage =
-        "Error during the calculation of the tension.\r\n"
-        "The automatic calculation is not possible for this configuration.\r\n"
-        "If \"adjust box angles\" is enabled, try to modify the angles manually.";
+    static constexpr const char *RelationsMessage
+        = "Error during the calculation of the tension.\r\n"
+          "The automatic calculation is not possible for this configuration.\r\n"
+          "If \"adjust box angles\" is enabled, try to modify the angles manually.";
 
     // Appends one result record to the sequence's Results on success; on
     // failure its Errors say why.
-    static bool CalculateSequence(TWireConfiguration &sequence, const TTARVOParameters &parameters, bool atMaxSAG,
-                                  double targetSAG);
+    static bool CalculateSequence(
+        TWireConfiguration &sequence, const TTARVOParameters &parameters, bool atMaxSAG, double targetSAG);
     // The sequence tension whose system SAG meets TargetSAG within the
     // tolerance; `iterations` counts the passes made.
     static bool SearchTension(TWireConfiguration &sequence, const TTARVOParameters &parameters, int &iterations);

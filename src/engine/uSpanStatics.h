@@ -12,8 +12,7 @@ class TSpanStatics
 public:
     explicit TSpanStatics(const TBaseWire &span)
         : Span(span)
-    {
-    }
+    { }
 
     double SignalLoad() const;
     double SegmentLoad() const;

@@ -22,9 +22,9 @@ double S(double x, double y)
 }
 
 struct TBalance {
-    TSpanValues Relation{};
-    TSpanValues Direction{}; // radians
-    double Rotation = 0;     // degrees
+    TSpanValues Relation {};
+    TSpanValues Direction {}; // radians
+    double Rotation = 0; // degrees
 };
 
 // Relations of the rings that can be balanced by their angles alone, from the
@@ -92,7 +92,7 @@ bool TTensionRelations::ComputeTensionRelations(TWireConfiguration &sequence)
     spans.InitialRotation = 0;
     sequence.AnglesChanged = false;
     const int spanCount = std::min(spans.Count(), 8);
-    TSpanValues angles{}, lengths{};
+    TSpanValues angles {}, lengths {};
     for (int k = 1; k <= spanCount; ++k) {
         const TBaseWire *span = spans.FindByNumber(k);
         angles[static_cast<size_t>(k)] = span ? span->Angle * Pi / 180 : 0;
@@ -134,8 +134,8 @@ bool TTensionRelations::ComputeTensionRelations(TWireConfiguration &sequence)
         for (TBasePole *pole : sequence.Poles) {
             if (pole->IsRing || pole->Number < 1 || pole->Number > 4)
                 continue;
-            pole->CalculatedPlanAngle =
-                balanced ? balanced->PoleAngles[static_cast<size_t>(pole->Number)] * RadToDeg : pole->PlanAngle;
+            pole->CalculatedPlanAngle
+                = balanced ? balanced->PoleAngles[static_cast<size_t>(pole->Number)] * RadToDeg : pole->PlanAngle;
         }
     }
     return true;

@@ -10,8 +10,8 @@ class TWireConfiguration;
 
 struct TWireSystemLevels {
     TNodeElevations Elevations; // relative to the reference node
-    double Highest = 0;         // highest pole attachment or the last ring
-    double Lowest = 0;          // lowest point of any wire
+    double Highest = 0; // highest pole attachment or the last ring
+    double Lowest = 0; // lowest point of any wire
 
     // Highest attachment down to the lowest point.
     double SystemSAG() const { return Highest - Lowest; }

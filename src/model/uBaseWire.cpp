@@ -161,7 +161,7 @@ void TBaseWire::FromXML(const TXMLBaseObject &node)
             Segments.Objects(startPoint)->FromXML(*child);
         else
             SkippedOnRead.push_back("SEGMENT_NUMBER " + number->Value + " names no segment (segments 0 to "
-                                    + IntToStr(Segments.Count() - 1) + "); its wire weights were skipped");
+                + IntToStr(Segments.Count() - 1) + "); its wire weights were skipped");
     }
 }
 

@@ -94,8 +94,9 @@ private:
         const TEnteredRule &rule = Shape.EnteredRule;
         if (rule.Letters.empty())
             return;
-        const auto entered = std::count_if(rule.Letters.begin(), rule.Letters.end(),
-            [this, &rule](char letter) { return rule.Counted(Sequence.Elevations.EnteredFlag(std::string(1, letter))); });
+        const auto entered = std::count_if(rule.Letters.begin(), rule.Letters.end(), [this, &rule](char letter) {
+            return rule.Counted(Sequence.Elevations.EnteredFlag(std::string(1, letter)));
+        });
         if (entered < rule.Minimum)
             Report(rule.Message);
     }
@@ -123,9 +124,9 @@ private:
             for (const TBaseSignal *signal : span->Signals)
                 if (!(signal->Distance >= 0 && signal->Distance <= span->Length))
                     Report("The distance of the " + std::string(signal->IsSignal ? "signal " : "sign ")
-                           + IntToStr(signal->Number) + " on the span [L" + IntToStr(span->Number)
-                           + "] should be between 0 and " + FloatToStr(span->Length) + " ft, not "
-                           + FloatToStr(signal->Distance));
+                        + IntToStr(signal->Number) + " on the span [L" + IntToStr(span->Number)
+                        + "] should be between 0 and " + FloatToStr(span->Length) + " ft, not "
+                        + FloatToStr(signal->Distance));
         }
     }
 
@@ -161,11 +162,10 @@ std::vector<std::string> ValidateCombinations(const TWireConfigurationList &proj
     std::vector<std::string> problems;
     for (const TCombination *combination : project.Combinations) {
         const std::string name = "The combination " + IntToStr(combination->Number) + " (pole "
-                                 + IntToStr(combination->PoleA) + " of sequence " + IntToStr(combination->SequenceA)
-                                 + " with pole " + IntToStr(combination->PoleB) + " of sequence "
-                                 + IntToStr(combination->SequenceB) + ")";
-        const std::pair<int, int> sides[] = {{combination->SequenceA, combination->PoleA},
-                                             {combination->SequenceB, combination->PoleB}};
+            + IntToStr(combination->PoleA) + " of sequence " + IntToStr(combination->SequenceA) + " with pole "
+            + IntToStr(combination->PoleB) + " of sequence " + IntToStr(combination->SequenceB) + ")";
+        const std::pair<int, int> sides[]
+            = { { combination->SequenceA, combination->PoleA }, { combination->SequenceB, combination->PoleB } };
         for (const auto &[sequenceNumber, poleNumber] : sides) {
             const TWireConfiguration *found = sequences.Find(sequenceNumber);
             if (!found) {
@@ -176,8 +176,8 @@ std::vector<std::string> ValidateCombinations(const TWireConfigurationList &proj
             const TBasePole *pole = sequence.Poles.FindByNumber(poleNumber);
             if (!pole || pole->IsRing)
                 problems.push_back(name + " names pole " + IntToStr(poleNumber) + " of sequence "
-                                   + IntToStr(sequenceNumber) + ", which has no such pole (its poles are "
-                                   + PoleNumbers(sequence) + ")");
+                    + IntToStr(sequenceNumber) + ", which has no such pole (its poles are " + PoleNumbers(sequence)
+                    + ")");
         }
     }
     return problems;

@@ -24,7 +24,7 @@ std::string ElementsText(const List &objects)
 
 std::string SequenceText(const TWireConfiguration &sequence)
 {
-    const TWireConfiguration *one[] = {&sequence};
+    const TWireConfiguration *one[] = { &sequence };
     return ElementsText(one);
 }
 
@@ -80,12 +80,12 @@ void TProjectStep::Keep(const TWireConfigurationList &project, TState &state, co
         // Only a step over the list of sequences may add or remove one.
         if (index < 0)
             throw std::logic_error("a step removed a sequence it was not allowed to");
-        state.Sequences.push_back({index, true, SequenceText(*touched)});
+        state.Sequences.push_back({ index, true, SequenceText(*touched) });
     }
     if (FScope.Parts & ppCombinations)
         state.Combinations = ElementsText(project.Combinations);
     if (FScope.Parts & ppDetails)
-        state.Details = {project.ProjectName, project.Author, project.Comments, project.ProjectDate};
+        state.Details = { project.ProjectName, project.Author, project.Comments, project.ProjectDate };
 }
 
 void TProjectStep::Finish(const TWireConfigurationList &project)
@@ -124,7 +124,7 @@ void TProjectStep::KeepListChange(const TWireConfigurationList &project)
         if (kept)
             keptAfter.push_back(sequence->Number);
         if (!kept || sequence == touched)
-            After.Sequences.push_back({i, kept, SequenceText(*sequence)});
+            After.Sequences.push_back({ i, kept, SequenceText(*sequence) });
     }
     if (keptBefore == keptAfter)
         Before.Numbers.clear(); // nothing was renumbered

@@ -19,12 +19,12 @@ class TWireConfigurationList;
 
 // The parts of a project a step touches; also what the views read again.
 enum TProjectPart : unsigned {
-    ppSequence = 1,       // the content of one sequence
-    ppSequenceList = 2,   // sequences added, removed or renumbered
+    ppSequence = 1, // the content of one sequence
+    ppSequenceList = 2, // sequences added, removed or renumbered
     ppCombinations = 4,
-    ppDetails = 8,        // name, date, author and comments
-    ppResults = 16,       // the results of a calculation, never in the file
-    ppProject = 32,       // the project was replaced as a whole
+    ppDetails = 8, // name, date, author and comments
+    ppResults = 16, // the results of a calculation, never in the file
+    ppProject = 32, // the project was replaced as a whole
 };
 
 struct TStepScope {
@@ -32,12 +32,12 @@ struct TStepScope {
     // The sequence the step changes or removes, by number; 0 = none.
     int Sequence = 0;
 
-    static TStepScope OfSequence(int number) { return {ppSequence, number}; }
-    static TStepScope OfCombinations() { return {ppCombinations, 0}; }
-    static TStepScope OfDetails() { return {ppDetails, 0}; }
+    static TStepScope OfSequence(int number) { return { ppSequence, number }; }
+    static TStepScope OfCombinations() { return { ppCombinations, 0 }; }
+    static TStepScope OfDetails() { return { ppDetails, 0 }; }
     // Sequences added (none named) or the one named removed; with its
     // combinations, since they follow the renumbering.
-    static TStepScope OfSequenceList(int removed = 0) { return {ppSequenceList | ppCombinations, removed}; }
+    static TStepScope OfSequenceList(int removed = 0) { return { ppSequenceList | ppCombinations, removed }; }
 };
 
 class TProjectStep
@@ -58,8 +58,8 @@ public:
 
 private:
     struct TSequenceText {
-        int Index = 0;     // its place in the project at that moment
-        bool Kept = true;  // it is there on the other side of the step too
+        int Index = 0; // its place in the project at that moment
+        bool Kept = true; // it is there on the other side of the step too
         std::string Text;
         bool operator==(const TSequenceText &) const = default;
     };
@@ -73,7 +73,7 @@ private:
     // The touched parts at one moment.
     struct TState {
         std::vector<TSequenceText> Sequences; // by ascending index
-        std::vector<int> Numbers;             // of every sequence in order, when kept ones were renumbered
+        std::vector<int> Numbers; // of every sequence in order, when kept ones were renumbered
         std::string Combinations;
         TDetails Details;
         bool operator==(const TState &) const = default;

@@ -192,7 +192,7 @@ namespace {
 std::string WithSignals(const TXMLBaseObject &wire)
 {
     const auto signals = std::count_if(wire.Children.begin(), wire.Children.end(),
-                                       [](const TXMLBaseObject *child) { return child->Name == "SIGNAL"; });
+        [](const TXMLBaseObject *child) { return child->Name == "SIGNAL"; });
     if (signals == 0)
         return "";
     return ", with its " + IntToStr(static_cast<int>(signals)) + (signals == 1 ? " signal" : " signals");
@@ -209,8 +209,8 @@ void TWireConfiguration::ReadSpan(const TXMLBaseObject &wire)
     }
     TBaseWire *span = Spans.FindByNumber(ElementInt(*number));
     if (!span) {
-        SkippedOnRead.push_back("WIRE_NUMBER " + number->Value + " names no span (spans 1 to "
-                                + IntToStr(Spans.Count()) + "); the element was skipped" + WithSignals(wire));
+        SkippedOnRead.push_back("WIRE_NUMBER " + number->Value + " names no span (spans 1 to " + IntToStr(Spans.Count())
+            + "); the element was skipped" + WithSignals(wire));
         return;
     }
     span->FromXML(wire);
@@ -224,17 +224,17 @@ void TWireConfiguration::ReadAllowableMoment(const TXMLBaseObject &element)
     const TXMLBaseObject *moment = element.FindChild("ALLOWABLE_MOMENT");
     TBasePole *pole = number ? Poles.FindByNumber(ElementInt(*number)) : nullptr;
     if (!pole || pole->IsRing || !moment) {
-        SkippedOnRead.push_back("a POLE_ALLOWABLE_MOMENT element " +
-                                (number ? "naming pole " + number->Value + ", which the sequence lacks,"
-                                        : std::string("without POLE_NUMBER")) +
-                                (moment ? "" : " or ALLOWABLE_MOMENT") + " was skipped");
+        SkippedOnRead.push_back("a POLE_ALLOWABLE_MOMENT element "
+            + (number ? "naming pole " + number->Value + ", which the sequence lacks,"
+                      : std::string("without POLE_NUMBER"))
+            + (moment ? "" : " or ALLOWABLE_MOMENT") + " was skipped");
         return;
     }
     const double value = ElementFloat(*moment);
     // Not given is written as nothing; a moment no pole can carry is no check.
     if (value <= 0) {
-        SkippedOnRead.push_back("the allowable moment " + moment->Value + " of pole " + number->Value +
-                                " is not above 0; it was skipped");
+        SkippedOnRead.push_back(
+            "the allowable moment " + moment->Value + " of pole " + number->Value + " is not above 0; it was skipped");
         return;
     }
     pole->AllowableMoment = value;

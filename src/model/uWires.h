@@ -113,6 +113,7 @@ public:
     void ClearModified() override;
     void WriteXML(TXMLElementWriter &out) const override;
     void FromXML(const TXMLBaseObject &node) override;
+
 private:
     void ReadSpan(const TXMLBaseObject &wire);
     void ReadAllowableMoment(const TXMLBaseObject &element);
@@ -212,7 +213,7 @@ private:
 
     const TTARVOParameters *Params;
     const TCodeList *Codes;
-    bool CaseWarnings[2] = {false, false};
+    bool CaseWarnings[2] = { false, false };
 };
 
 } // namespace corvadel

@@ -60,9 +60,8 @@ void ReadDetails(const TXMLBaseObject &node, TWireConfigurationList &project)
 
 std::string ReadNotesMessage(const std::vector<TReadNote> &notes)
 {
-    const auto sameRun = [](const TReadNote &a, const TReadNote &b) {
-        return a.Heading == b.Heading && a.Ending == b.Ending;
-    };
+    const auto sameRun
+        = [](const TReadNote &a, const TReadNote &b) { return a.Heading == b.Heading && a.Ending == b.Ending; };
     std::string message;
     const auto line = [&message](const std::string &text) {
         if (!text.empty())
@@ -126,8 +125,8 @@ void TWireConfigurationList::ReadProjectPart(const TXMLBaseObject &child, bool a
         auto sequence = CreateSequence(type);
         sequence->FromXML(child);
         for (const std::string &note : sequence->SkippedOnRead)
-            ReadNotes.push_back({"sequence " + IntToStr(sequence->Number) + " (" + child.Name + "): " + note,
-                                 TReadNote::LeftOutHeading, TReadNote::LeftOutEnding});
+            ReadNotes.push_back({ "sequence " + IntToStr(sequence->Number) + " (" + child.Name + "): " + note,
+                TReadNote::LeftOutHeading, TReadNote::LeftOutEnding });
         // Cleared while its objects are still in the cache: a walk over
         // the whole project afterwards would wait on memory.
         if (asSaved)
@@ -253,14 +252,15 @@ void TWireConfigurationList::FinishRead(const std::string &path, const std::opti
     // Everything after takes the numbers for 1 to n, each naming one
     // sequence; a file that breaks that is read as it stands.
     if (std::string renumbered = NumberSequencesInOrder(*this); !renumbered.empty())
-        ReadNotes.push_back({std::move(renumbered), "", ""});
+        ReadNotes.push_back({ std::move(renumbered), "", "" });
     for (TReadNote &note : ReadNotes)
         note.Text = path + ": " + note.Text;
 }
 
 std::string TWireConfigurationList::RefusedFileMessage(const std::string &path) const
 {
-    return path + ": the file is not a TARVO file or it is corrupted" + (ImportProblem.empty() ? "" : ": " + ImportProblem);
+    return path + ": the file is not a TARVO file or it is corrupted"
+        + (ImportProblem.empty() ? "" : ": " + ImportProblem);
 }
 
 bool TWireConfigurationList::Save(const std::string &path)

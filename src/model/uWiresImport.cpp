@@ -167,7 +167,7 @@ public:
 
     bool Read()
     {
-        for (const auto &[key, expected] : {std::pair{"APPLICATION", "TARVO"}, std::pair{"TABLE", "WIRES"}}) {
+        for (const auto &[key, expected] : { std::pair { "APPLICATION", "TARVO" }, std::pair { "TABLE", "WIRES" } }) {
             const std::string value = Text("GENERAL", key, "");
             if (value != expected)
                 return Refuse(std::string("[GENERAL] ") + key + ": '" + value + "' is not " + expected);

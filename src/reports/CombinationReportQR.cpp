@@ -28,7 +28,7 @@ std::vector<TColumn> Columns(double left)
     std::vector<TColumn> columns;
     double x = left;
     const auto add = [&](double width, double gap) {
-        columns.push_back({x, width});
+        columns.push_back({ x, width });
         x += width + gap;
     };
     add(NarrowCell, 12); // first pole
@@ -45,10 +45,9 @@ std::vector<TColumn> Columns(double left)
 
 std::vector<std::string> Cells(const TCombination &combination)
 {
-    std::vector<std::string> cells = {IntToStr(combination.PoleA), IntToStr(combination.SequenceA),
-                                      IntToStr(combination.PoleB), IntToStr(combination.SequenceB),
-                                      FixedText(combination.ABAngle, 6, 2)};
-    for (bool atMaxSAG : {true, false}) {
+    std::vector<std::string> cells = { IntToStr(combination.PoleA), IntToStr(combination.SequenceA),
+        IntToStr(combination.PoleB), IntToStr(combination.SequenceB), FixedText(combination.ABAngle, 6, 2) };
+    for (bool atMaxSAG : { true, false }) {
         const TCombinationResult *result = combination.Results.FindByAtMaxSAG(atMaxSAG);
         cells.push_back(result ? FixedText(result->CombinedMoment, 8, 2) : std::string());
         cells.push_back(result ? FixedText(result->ResultantAngle, 8, 2) : std::string());
@@ -69,17 +68,17 @@ void Headings(TPageComposer &page, const std::vector<TColumn> &columns)
     over(0, 1, "FIRST POLE", CaptionFont);
     over(2, 3, "SECOND POLE", CaptionFont);
     over(4, 4, "ANGLE", CaptionFont);
-    for (size_t moment : {5u, 7u}) {
+    for (size_t moment : { 5u, 7u }) {
         over(moment, moment, "BASE MOMENT", CaptionFont);
         over(moment + 1, moment + 1, "ANGLE OF RESULTANT", CaptionFont);
     }
     page.Skip(TPageComposer::RowPitch);
-    for (size_t pole : {0u, 2u}) {
+    for (size_t pole : { 0u, 2u }) {
         over(pole, pole, "[ Pole # ]", ValueFont);
         over(pole + 1, pole + 1, "[Sequence #]", ValueFont);
     }
     over(4, 4, "(degree)", ValueFont);
-    for (size_t moment : {5u, 7u}) {
+    for (size_t moment : { 5u, 7u }) {
         over(moment, moment, "(ft-lbs)", ValueFont);
         over(moment + 1, moment + 1, "(Span to 2nd Pole)", ValueFont);
     }
@@ -109,25 +108,26 @@ void TqrCombinationReportForm::AddPages(TPageSink &sink, const TWireConfiguratio
         }
         const std::vector<std::string> cells = Cells(*combination);
         for (size_t i = 0; i < cells.size(); ++i)
-            page.Text(QRectF(columns[i].Left, page.Y, columns[i].Width, RowPitch), cells[i], ValueFont,
-                      Qt::AlignCenter);
+            page.Text(
+                QRectF(columns[i].Left, page.Y, columns[i].Width, RowPitch), cells[i], ValueFont, Qt::AlignCenter);
         page.Skip(RowPitch);
         ++onPage;
     }
     // The shared poles whose allowable base moments are given, case by case.
-    for (bool atMaxSAG : {true, false})
+    for (bool atMaxSAG : { true, false })
         for (const TCombinationCheck &check : TDesignChecks::Combinations(project, atMaxSAG)) {
             page.Reserve(TPageComposer::RowPitch);
-            page.Inline(body.left(), std::string(atMaxSAG ? "MAX SAG " : "MIN SAG ") +
-                                         TDesignChecks::CombinationLine(check), ValueFont);
+            page.Inline(body.left(),
+                std::string(atMaxSAG ? "MAX SAG " : "MIN SAG ") + TDesignChecks::CombinationLine(check), ValueFont);
             page.Skip(TPageComposer::RowPitch);
         }
     // Each SAG case warns of its own combinations.
-    for (bool atMaxSAG : {true, false})
+    for (bool atMaxSAG : { true, false })
         if (project.CombinationWarningAt(atMaxSAG)) {
             page.Reserve(TPageComposer::RowPitch);
-            page.Inline(body.left(), std::string(atMaxSAG ? "MAX SAG " : "MIN SAG ") + "Warning: " +
-                                         TCombinationAnalysis::WarningMessage, CaptionFont);
+            page.Inline(body.left(),
+                std::string(atMaxSAG ? "MAX SAG " : "MIN SAG ") + "Warning: " + TCombinationAnalysis::WarningMessage,
+                CaptionFont);
             page.Skip(TPageComposer::RowPitch);
         }
     page.Close();

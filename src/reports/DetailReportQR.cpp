@@ -10,8 +10,8 @@ namespace corvadel {
 
 namespace {
 
-constexpr TReportFont DetailCaption {10, true};
-constexpr TReportFont DetailValue {10, false};
+constexpr TReportFont DetailCaption { 10, true };
+constexpr TReportFont DetailValue { 10, false };
 constexpr double Pitch = 20;
 constexpr double CaptionWidth = 140;
 
@@ -30,8 +30,8 @@ void TqrDetailReportForm::AddPages(TPageSink &sink, const TWireConfigurationList
     const QRectF body = page.Body();
     const double half = body.width() / 2;
     // A long name takes as many centred lines as it needs.
-    for (const std::string &line : TTextMeasure::Wrap(project.ProjectName, {12, true}, body.width())) {
-        page.Text(QRectF(body.left(), page.Y, body.width(), Pitch), line, {12, true}, Qt::AlignCenter);
+    for (const std::string &line : TTextMeasure::Wrap(project.ProjectName, { 12, true }, body.width())) {
+        page.Text(QRectF(body.left(), page.Y, body.width(), Pitch), line, { 12, true }, Qt::AlignCenter);
         page.Skip(Pitch);
     }
     page.Skip(Pitch);
@@ -40,7 +40,7 @@ void TqrDetailReportForm::AddPages(TPageSink &sink, const TWireConfigurationList
     page.Skip(Pitch);
     Field(page, body.left(), half, "Last Revision Date:", DateToStr(project.LastRevision));
     Field(page, body.left() + half, half, "Filename:",
-          project.FileName.empty() ? std::string() : std::filesystem::path(project.FileName).filename().string());
+        project.FileName.empty() ? std::string() : std::filesystem::path(project.FileName).filename().string());
     page.Skip(Pitch * 1.5);
     page.Text(QRectF(body.left(), page.Y, CaptionWidth, Pitch), "Comments: ", DetailCaption);
     page.Skip(Pitch);

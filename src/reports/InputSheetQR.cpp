@@ -16,7 +16,7 @@ TReportJob TqrInputSheetForm::Job(int type, const TGlobalSetting &settings)
     // A project of its own holds the new sequence the diagram is drawn from.
     auto project = std::make_shared<TWireConfigurationList>(settings.Parameters);
     const TWireConfiguration *sequence = project->AddSequence(type);
-    TInputValuesPage {*project, *sequence, settings, true}.AddPages(job);
+    TInputValuesPage { *project, *sequence, settings, true }.AddPages(job);
     job.Keep.push_back(project);
     return job;
 }

@@ -19,12 +19,12 @@ constexpr double SpanLineCaption = 56;
 // The columns of the printed spans or poles and, per row of the table of
 // displayed quantities, the values under them.
 template<class Item, class List>
-std::vector<TGridRow> QuantityRows(const std::vector<TResultQuantity<Item>> &quantities, const std::vector<int> &numbers,
-                                   const List &results, Item *(List::*find)(int) const)
+std::vector<TGridRow> QuantityRows(const std::vector<TResultQuantity<Item>> &quantities,
+    const std::vector<int> &numbers, const List &results, Item *(List::*find)(int) const)
 {
     std::vector<TGridRow> rows;
     for (const TResultQuantity<Item> &quantity : quantities) {
-        TGridRow row {quantity.PrintCaption, {}};
+        TGridRow row { quantity.PrintCaption, {} };
         for (int number : numbers) {
             const Item *item = (results.*find)(number);
             row.Cells.push_back(item ? quantity.PrintText(*item) : std::string());
@@ -49,7 +49,7 @@ std::string SignalHeights(const TBaseWireResult *span)
         const TBaseSignalResult *signal = span->SignalResults.FindBySignalNumber(number);
         if (!signal)
             break;
-        entries.push_back({signal->IsSignal, SignalHeightQuantity().Text(*signal)});
+        entries.push_back({ signal->IsSignal, SignalHeightQuantity().Text(*signal) });
     }
     return HangerLine(entries);
 }
@@ -58,9 +58,12 @@ class TResultLayout
 {
 public:
     TResultLayout(TPageSink &sink, const TWireConfigurationList &project, const TWireConfiguration &sequence,
-                  const TWireConfigurationResult &result)
-        : Page(sink, std::string("RESULT OF FINAL CALCULATION [") + (result.AtMaxSAG ? "MAX SAG" : "MIN SAG") + "]", true),
-          Project(project), Sequence(sequence), Result(result)
+        const TWireConfigurationResult &result)
+        : Page(
+            sink, std::string("RESULT OF FINAL CALCULATION [") + (result.AtMaxSAG ? "MAX SAG" : "MIN SAG") + "]", true)
+        , Project(project)
+        , Sequence(sequence)
+        , Result(result)
     {
         for (int n = 1; n <= sequence.Topology().SpanCount(); ++n)
             Spans.push_back(n);
@@ -103,8 +106,8 @@ private:
     void SpanResults()
     {
         Page.Section("Span Results");
-        Page.Grid({Left(), CaptionColumn, ColumnWidth()}, Headers("SPAN", Spans),
-                  QuantityRows(SpanQuantities(), Spans, Result.SpanResults, &TBaseWireResultList::FindBySpanNumber));
+        Page.Grid({ Left(), CaptionColumn, ColumnWidth() }, Headers("SPAN", Spans),
+            QuantityRows(SpanQuantities(), Spans, Result.SpanResults, &TBaseWireResultList::FindBySpanNumber));
     }
 
     void PoleResults()
@@ -112,8 +115,8 @@ private:
         Page.Section("Pole Results");
         auto rows = QuantityRows(PoleQuantities(), Poles, Result.PoleResults, &TBasePoleResultList::FindByPoleNumber);
         if (TDesignChecks::HasAllowableMoments(Sequence))
-            rows.push_back({TDesignChecks::MomentUsedLabel, TDesignChecks::MomentUsedCells(Sequence, Result, Poles)});
-        Page.Grid({Left(), CaptionColumn, ColumnWidth()}, Headers("POLE", Poles), rows);
+            rows.push_back({ TDesignChecks::MomentUsedLabel, TDesignChecks::MomentUsedCells(Sequence, Result, Poles) });
+        Page.Grid({ Left(), CaptionColumn, ColumnWidth() }, Headers("POLE", Poles), rows);
     }
 
     void OtherInformation()
@@ -129,11 +132,11 @@ private:
         }
         if (ShowsBalance(Sequence)) {
             Page.Inline(Left(), PrintedBalanceSentence(Result.Rotation, Result.AnglesChanged, Result.InitialRotation),
-                        CaptionFont);
+                CaptionFont);
             Page.Skip(TPageComposer::RowPitch);
         }
-        Page.CaptionAndValue(Left(), width, "Distance between Highest and Lowest Point (ft) :",
-                             FixedText(Result.SystemSAG, 6, 2));
+        Page.CaptionAndValue(
+            Left(), width, "Distance between Highest and Lowest Point (ft) :", FixedText(Result.SystemSAG, 6, 2));
         Page.CaptionAndValue(Left(), width, "Max. Wire Load (lbs):", FixedText(Result.MaxWireLoad, 8, 2));
         const TWireCheck wire = TDesignChecks::Wire(Sequence, Result, Project.Catalogue(), parameters);
         Page.Reserve(TPageComposer::RowPitch);
@@ -147,7 +150,7 @@ private:
             Page.Reserve(TPageComposer::RowPitch);
             Page.Inline(Left(), "Span " + IntToStr(n), CaptionFont);
             const double height = Page.Paragraph(Left() + SpanLineCaption, Page.Body().width() - SpanLineCaption,
-                                                 SignalHeights(Result.SpanResults.FindBySpanNumber(n)), ValueFont);
+                SignalHeights(Result.SpanResults.FindBySpanNumber(n)), ValueFont);
             Page.Skip(height);
         }
     }
@@ -170,23 +173,24 @@ private:
     {
         Page.Reserve(TPageComposer::RowPitch * 8);
         Page.Section("Warp Results");
-        const TGridLayout layout {Left(), CaptionColumn, ColumnWidth()};
+        const TGridLayout layout { Left(), CaptionColumn, ColumnWidth() };
         std::vector<std::string> spans;
-        TGridRow rotations {"Span Rotation", {}};
+        TGridRow rotations { "Span Rotation", {} };
         // The span that leaves each pole, by pole.
-        for (const auto &[span, pole] : {std::pair {1, 1}, {4, 3}, {6, 4}, {8, 2}}) {
+        for (const auto &[span, pole] : { std::pair { 1, 1 }, { 4, 3 }, { 6, 4 }, { 8, 2 } }) {
             const TBasePoleResult *result = Result.PoleResults.FindByPoleNumber(pole);
             spans.push_back("Span " + IntToStr(span));
             rotations.Cells.push_back(result ? FixedText(result->CalculatedPlanAngle - result->PlanAngle, 8, 2) : "");
         }
-        Page.Grid(layout, spans, {rotations});
+        Page.Grid(layout, spans, { rotations });
         // The balanced plan: its angles A 1.. and its lengths L 1..
-        for (const auto &[quantity, letter] : {std::pair {&PlanDirectionQuantity(), "A"}, {&PlanLengthQuantity(), "L"}}) {
+        for (const auto &[quantity, letter] :
+            { std::pair { &PlanDirectionQuantity(), "A" }, { &PlanLengthQuantity(), "L" } }) {
             std::vector<std::string> names;
             for (int n : Spans)
                 names.push_back(std::string(letter) + " " + IntToStr(n));
             Page.Grid(layout, names,
-                      QuantityRows({*quantity}, Spans, Result.SpanResults, &TBaseWireResultList::FindBySpanNumber));
+                QuantityRows({ *quantity }, Spans, Result.SpanResults, &TBaseWireResultList::FindBySpanNumber));
         }
     }
 };

@@ -5,11 +5,11 @@
 
 namespace corvadel {
 
-void TqrSpanReportForm::AddPages(TPageSink &sink, TWireConfigurationList &project, const TGlobalSetting &settings,
-                                 int number)
+void TqrSpanReportForm::AddPages(
+    TPageSink &sink, TWireConfigurationList &project, const TGlobalSetting &settings, int number)
 {
     if (const TWireConfiguration *sequence = project.FindByNumber(number))
-        TInputValuesPage {project, *sequence, settings}.AddPages(sink);
+        TInputValuesPage { project, *sequence, settings }.AddPages(sink);
 }
 
 } // namespace corvadel

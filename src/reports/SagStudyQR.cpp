@@ -20,8 +20,8 @@ void TqrSagStudyForm::AddPage(TPageSink &sink, const TWireConfigurationList &pro
     TPageComposer page(sink, Title, true);
     const QRectF body = PageGeometry::Body(true);
     const QRectF box(body.left(), page.Y, body.width(), body.bottom() - page.Y);
-    page.Picture({box, {RoundHalfEven(box.width()), RoundHalfEven(box.height())},
-                  [study, title](TCanvas &canvas) { PaintSagStudy(canvas, *study, title); }, box});
+    page.Picture({ box, { RoundHalfEven(box.width()), RoundHalfEven(box.height()) },
+        [study, title](TCanvas &canvas) { PaintSagStudy(canvas, *study, title); }, box });
     page.Frame(box);
     page.Skip(box.height());
     page.Close();

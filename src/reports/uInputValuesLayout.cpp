@@ -15,9 +15,9 @@ constexpr double DiagramWidth = 500;
 // Room for a hand to write on the lines of a blank sheet.
 constexpr double HandwritingPitch = 22;
 constexpr double Gap = 16;
-constexpr TSize DiagramSize {586, 240};
+constexpr TSize DiagramSize { 586, 240 };
 constexpr double Inset = 8;
-constexpr const char *ElevationLetters[] = {"T", "U", "V", "Y", "C", "D", "G"};
+constexpr const char *ElevationLetters[] = { "T", "U", "V", "Y", "C", "D", "G" };
 
 struct TField {
     std::string Caption;
@@ -40,7 +40,7 @@ std::string SignalLine(const TBaseWire *span)
         if (!signal)
             break;
         entries.push_back(
-            {signal->IsSignal, FixedText(signal->Distance, 6, 2) + "/" + FixedText(signal->DeadLoad(), 6, 2)});
+            { signal->IsSignal, FixedText(signal->Distance, 6, 2) + "/" + FixedText(signal->DeadLoad(), 6, 2) });
     }
     return HangerLine(entries);
 }
@@ -49,16 +49,17 @@ class TInputValuesLayout
 {
 public:
     TInputValuesLayout(const TInputValuesPage &source, TPageSink &sink)
-        : Source(source), Sequence(source.Sequence), Topology(source.Sequence.Topology()),
-          Page(sink, "INPUT VALUES", !source.Blank)
-    {
-    }
+        : Source(source)
+        , Sequence(source.Sequence)
+        , Topology(source.Sequence.Topology())
+        , Page(sink, "INPUT VALUES", !source.Blank)
+    { }
 
     void Fill()
     {
         const QRectF body = Page.Body();
         const QRectF diagram(body.right() - DiagramWidth, body.top(), DiagramWidth,
-                             DiagramWidth * DiagramSize.Height / DiagramSize.Width);
+            DiagramWidth * DiagramSize.Height / DiagramSize.Width);
         Diagram(diagram);
         const double left = body.left();
         const double width = diagram.left() - Gap - left;
@@ -89,16 +90,17 @@ private:
         const int number = Sequence.Number;
         // Labels at the diagram's edge stay inside the frame.
         const QRectF inside = box.adjusted(Inset, Inset * DiagramSize.Height / DiagramSize.Width, -Inset,
-                                           -Inset * DiagramSize.Height / DiagramSize.Width);
-        Page.Picture({inside, DiagramSize, [project, settings, number](TCanvas &canvas) {
-                          TGraphics graphics(*settings, canvas);
-                          graphics.Project = project;
-                          graphics.StandardShape = true;
-                          graphics.ShowLabels = true;
-                          graphics.ClearImage();
-                          graphics.DrawSequence(dmPrint, number, 0);
-                      },
-                      box});
+            -Inset * DiagramSize.Height / DiagramSize.Width);
+        Page.Picture({ inside, DiagramSize,
+            [project, settings, number](TCanvas &canvas) {
+                TGraphics graphics(*settings, canvas);
+                graphics.Project = project;
+                graphics.StandardShape = true;
+                graphics.ShowLabels = true;
+                graphics.ClearImage();
+                graphics.DrawSequence(dmPrint, number, 0);
+            },
+            box });
         Page.Frame(box);
     }
 
@@ -129,7 +131,7 @@ private:
         for (const std::string &header : headers)
             widest = std::max(widest, TTextMeasure::Width(header, CaptionFont) + 8);
         const double column = std::min(width / static_cast<double>(fields.size()), std::max(width / 8, widest));
-        Page.Grid({left, 0, column}, headers, {values});
+        Page.Grid({ left, 0, column }, headers, { values });
     }
 
     void Values(double left, double width)
@@ -137,19 +139,19 @@ private:
         std::vector<TField> angles, lengths, elevations, bases;
         for (int n = 1; n <= Topology.CheckedAngles; ++n) {
             const TBaseWire *span = Sequence.Spans.FindByNumber(n);
-            angles.push_back({"A " + IntToStr(n), Value(span ? span->Angle : 0)});
+            angles.push_back({ "A " + IntToStr(n), Value(span ? span->Angle : 0) });
         }
         for (int n = 1; n <= Topology.SpanCount(); ++n) {
             const TBaseWire *span = Sequence.Spans.FindByNumber(n);
-            lengths.push_back({"L " + IntToStr(n), Value(span ? span->Length : 0)});
+            lengths.push_back({ "L " + IntToStr(n), Value(span ? span->Length : 0) });
         }
         // A difference the solver found, not the user, is not an input.
         for (const char *letter : ElevationLetters)
             if (Topology.HasPoint(letter) && (Source.Blank || Sequence.Elevations.IsEntered(letter)))
-                elevations.push_back({letter, Value(Sequence.Elevations.ValueOf(letter))});
-        bases.push_back({"Pavement", Value(Sequence.Elevations.ValueOf("PV"))});
+                elevations.push_back({ letter, Value(Sequence.Elevations.ValueOf(letter)) });
+        bases.push_back({ "Pavement", Value(Sequence.Elevations.ValueOf("PV")) });
         for (int pole : PoleNumbers(Topology))
-            bases.push_back({"Pole " + IntToStr(pole), Value(Sequence.Elevations.ValueOf("P" + IntToStr(pole)))});
+            bases.push_back({ "Pole " + IntToStr(pole), Value(Sequence.Elevations.ValueOf("P" + IntToStr(pole))) });
         Row(left, width, "Angles (Degrees)", angles);
         Row(left, width, "Span Lengths (ft)", lengths);
         Row(left, width, "Elevation Differences (ft)", elevations);
@@ -181,10 +183,10 @@ private:
             const TBaseWire *span = Sequence.Spans.FindByNumber(n);
             const double x = Page.Body().left() + pitch * (n - 1);
             Page.Text(QRectF(x, Page.Y, valueWidth, TPageComposer::RowPitch),
-                      Source.Blank ? Blank(13) : FixedText(span ? SpanWireWeight(*span) : 0, 6, 2), ValueFont,
-                      Qt::AlignRight | Qt::AlignVCenter);
+                Source.Blank ? Blank(13) : FixedText(span ? SpanWireWeight(*span) : 0, 6, 2), ValueFont,
+                Qt::AlignRight | Qt::AlignVCenter);
             Page.Text(QRectF(x + valueWidth + 4, Page.Y, pitch - valueWidth - 4, TPageComposer::RowPitch),
-                      "Span " + IntToStr(n), CaptionFont);
+                "Span " + IntToStr(n), CaptionFont);
         }
         Page.Skip(TPageComposer::RowPitch);
     }
@@ -193,16 +195,16 @@ private:
     {
         const bool variable = !Source.Blank && Sequence.VariableWires;
         std::vector<TField> fields = {
-            {"Min. SAG (ft):", Value(Sequence.MinSAG, 5)},
-            {"Max. SAG (ft):", Value(Sequence.MaxSAG, 5)},
-            {"Minimum Clearance (ft):", Value(Sequence.MinClearance, 5)},
-            {"Wire Weight (lbs/ft):", variable ? "<variable>" : Value(Sequence.WireWeight, 5)},
-            {"Sum of Loads (lbs):", Value(Sequence.Spans.SumDeadLoads(), 5)},
-            {"Sum of Areas (sq.ft):", Value(Sequence.Spans.SumWindAreas(), 5)},
-            {"Wind Pressure (psf):", Value(Source.Project.Parameters().WindPressure, 5)},
+            { "Min. SAG (ft):", Value(Sequence.MinSAG, 5) },
+            { "Max. SAG (ft):", Value(Sequence.MaxSAG, 5) },
+            { "Minimum Clearance (ft):", Value(Sequence.MinClearance, 5) },
+            { "Wire Weight (lbs/ft):", variable ? "<variable>" : Value(Sequence.WireWeight, 5) },
+            { "Sum of Loads (lbs):", Value(Sequence.Spans.SumDeadLoads(), 5) },
+            { "Sum of Areas (sq.ft):", Value(Sequence.Spans.SumWindAreas(), 5) },
+            { "Wind Pressure (psf):", Value(Source.Project.Parameters().WindPressure, 5) },
         };
         if (Sequence.SequenceType == stBox)
-            fields.push_back({"Box Warp Enabled:", Source.Blank ? Blank(7) : Sequence.BoxWarp ? "Yes" : "No"});
+            fields.push_back({ "Box Warp Enabled:", Source.Blank ? Blank(7) : Sequence.BoxWarp ? "Yes" : "No" });
         Page.Section("Design Data");
         // Two columns, filled down first.
         const size_t rows = (fields.size() + 1) / 2;
@@ -214,7 +216,7 @@ private:
             const double y = Page.Y + TPageComposer::RowPitch * (i % rows);
             Page.Text(QRectF(x, y, captionWidth, TPageComposer::RowPitch), fields[i].Caption, CaptionFont);
             Page.Text(QRectF(x + captionWidth, y, column - captionWidth - Gap, TPageComposer::RowPitch),
-                      fields[i].Value, ValueFont);
+                fields[i].Value, ValueFont);
         }
         Page.Skip(TPageComposer::RowPitch * rows);
     }

@@ -50,7 +50,7 @@ TMeasuredFont &Measured(const TReportFont &font)
     const auto key = std::make_pair(font.Points, font.Bold);
     auto found = fonts.find(key);
     if (found == fonts.end())
-        found = fonts.emplace(key, TMeasuredFont {QFontMetricsF(MeasuredFont(font), &MeasuringDevice()), {}}).first;
+        found = fonts.emplace(key, TMeasuredFont { QFontMetricsF(MeasuredFont(font), &MeasuringDevice()), {} }).first;
     return found->second;
 }
 
@@ -113,7 +113,7 @@ double TTextMeasure::Descent(const TReportFont &font)
 
 TFittedText TTextMeasure::Fit(const std::string &text, const TReportFont &font, double width)
 {
-    TFittedText fitted {font, Width(text, font)};
+    TFittedText fitted { font, Width(text, font) };
     while (fitted.Font.Points > SmallestPoints && fitted.Width > width) {
         fitted.Font.Points -= 0.5;
         fitted.Width = Width(text, fitted.Font);
@@ -193,7 +193,10 @@ std::vector<std::string> TTextMeasure::Wrap(const std::string &text, const TRepo
 }
 
 TPageComposer::TPageComposer(TPageSink &sink, std::string title, bool hasFooter)
-    : Y(0), Sink(sink), Title(std::move(title)), HasFooter(hasFooter)
+    : Y(0)
+    , Sink(sink)
+    , Title(std::move(title))
+    , HasFooter(hasFooter)
 {
     NewPage();
 }
@@ -202,7 +205,7 @@ void TPageComposer::NewPage()
 {
     if (!Holding)
         HandOver();
-    Taken.push_back(TReportPage{Title, HasFooter, {}, {}, {}, {}});
+    Taken.push_back(TReportPage { Title, HasFooter, {}, {}, {}, {} });
     Y = Body().top();
 }
 
@@ -226,10 +229,10 @@ void TPageComposer::HandOver()
     Taken.clear();
 }
 
-void TPageComposer::Place(const QRectF &box, const std::string &text, const TReportFont &font, int alignment,
-                          double width)
+void TPageComposer::Place(
+    const QRectF &box, const std::string &text, const TReportFont &font, int alignment, double width)
 {
-    Page().Texts.push_back({box, text, font, alignment, width});
+    Page().Texts.push_back({ box, text, font, alignment, width });
 }
 
 void TPageComposer::Text(const QRectF &box, const std::string &text, const TReportFont &font, int alignment)
@@ -238,7 +241,7 @@ void TPageComposer::Text(const QRectF &box, const std::string &text, const TRepo
     // Too long even at the smallest size: broken into lines rather than
     // running past the box.
     Place(box, text, fitted.Font, fitted.Width > box.width() ? alignment | Qt::TextWrapAnywhere : alignment,
-          fitted.Width);
+        fitted.Width);
 }
 
 void TPageComposer::ElidedText(const QRectF &box, const std::string &text, const TReportFont &font, int alignment)
@@ -296,18 +299,19 @@ void TPageComposer::Section(const std::string &caption, const std::string &subCa
     // A caption is never left alone at the foot of a page.
     Reserve(RowPitch * 3 + SectionGap);
     Y += SectionGap;
-    const double end = Inline(x, caption, TReportFont {9, true});
+    const double end = Inline(x, caption, TReportFont { 9, true });
     if (!subCaption.empty())
-        Inline(end + CaptionGap, subCaption, TReportFont {7, false});
+        Inline(end + CaptionGap, subCaption, TReportFont { 7, false });
     Y += RowPitch + 2;
     Rule(x, right, Y - 2, 0.5);
 }
 
-void TPageComposer::Grid(const TGridLayout &layout, const std::vector<std::string> &headers,
-                         const std::vector<TGridRow> &rows)
+void TPageComposer::Grid(
+    const TGridLayout &layout, const std::vector<std::string> &headers, const std::vector<TGridRow> &rows)
 {
     const double cells = layout.Left + layout.CaptionWidth;
-    const auto column = [&](size_t i) { return QRectF(cells + layout.ColumnWidth * i, Y, layout.ColumnWidth, RowPitch); };
+    const auto column
+        = [&](size_t i) { return QRectF(cells + layout.ColumnWidth * i, Y, layout.ColumnWidth, RowPitch); };
     const auto header = [&] {
         for (size_t i = 0; i < headers.size(); ++i)
             Text(column(i), headers[i], CaptionFont, Qt::AlignCenter);
@@ -328,7 +332,7 @@ void TPageComposer::Grid(const TGridLayout &layout, const std::vector<std::strin
 
 void TPageComposer::Rule(double x1, double x2, double y, double width)
 {
-    Page().Rules.push_back({QLineF(x1, y, x2, y), width});
+    Page().Rules.push_back({ QLineF(x1, y, x2, y), width });
 }
 
 void TPageComposer::Frame(const QRectF &box)
@@ -340,6 +344,5 @@ void TPageComposer::Picture(const TPagePicture &picture)
 {
     Page().Pictures.push_back(picture);
 }
-
 
 } // namespace corvadel

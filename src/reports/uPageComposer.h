@@ -79,10 +79,11 @@ public:
 
     // One line in `box`, made smaller when it would not fit its width: for
     // numbers and names that must be read whole.
-    void Text(const QRectF &box, const std::string &text, const TReportFont &font, int alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    void Text(const QRectF &box, const std::string &text, const TReportFont &font,
+        int alignment = Qt::AlignLeft | Qt::AlignVCenter);
     // One line in `box` at its font, cut short at a word when too long.
     void ElidedText(const QRectF &box, const std::string &text, const TReportFont &font,
-                    int alignment = Qt::AlignLeft | Qt::AlignVCenter);
+        int alignment = Qt::AlignLeft | Qt::AlignVCenter);
     // Text on the cursor's line from x, as wide as it is; returns its right edge.
     double Inline(double x, const std::string &text, const TReportFont &font);
     // Text wrapped into [x, x + width) from the cursor's line down; returns

@@ -28,27 +28,27 @@ void AddLoadedProfiles(TPageSink &sink, const TSequencePageSource &source, bool 
 const std::vector<TSequencePageKind> &TPrintJob::SequencePageKinds()
 {
     static const std::vector<TSequencePageKind> kinds = {
-        {"span report",
-         [](TPageSink &sink, const TSequencePageSource &source) {
-             TqrSpanReportForm::AddPages(sink, source.Project, source.Settings, source.Sequence.Number);
-         }},
-        {"maximum-SAG result",
-         [](TPageSink &sink, const TSequencePageSource &source) {
-             TqrResultReportForm::AddPages(sink, source.Project, true, source.Sequence.Number);
-         }},
-        {"maximum-SAG loaded profiles",
-         [](TPageSink &sink, const TSequencePageSource &source) { AddLoadedProfiles(sink, source, true); }},
-        {"minimum-SAG result",
-         [](TPageSink &sink, const TSequencePageSource &source) {
-             TqrResultReportForm::AddPages(sink, source.Project, false, source.Sequence.Number);
-         }},
-        {"minimum-SAG loaded profiles",
-         [](TPageSink &sink, const TSequencePageSource &source) { AddLoadedProfiles(sink, source, false); }},
-        {"SAG study",
-         [](TPageSink &sink, const TSequencePageSource &source) {
-             if (source.Settings.PrintSAGStudies)
-                 TqrSagStudyForm::AddPage(sink, source.Project, source.Sequence.Number);
-         }},
+        { "span report",
+            [](TPageSink &sink, const TSequencePageSource &source) {
+                TqrSpanReportForm::AddPages(sink, source.Project, source.Settings, source.Sequence.Number);
+            } },
+        { "maximum-SAG result",
+            [](TPageSink &sink, const TSequencePageSource &source) {
+                TqrResultReportForm::AddPages(sink, source.Project, true, source.Sequence.Number);
+            } },
+        { "maximum-SAG loaded profiles",
+            [](TPageSink &sink, const TSequencePageSource &source) { AddLoadedProfiles(sink, source, true); } },
+        { "minimum-SAG result",
+            [](TPageSink &sink, const TSequencePageSource &source) {
+                TqrResultReportForm::AddPages(sink, source.Project, false, source.Sequence.Number);
+            } },
+        { "minimum-SAG loaded profiles",
+            [](TPageSink &sink, const TSequencePageSource &source) { AddLoadedProfiles(sink, source, false); } },
+        { "SAG study",
+            [](TPageSink &sink, const TSequencePageSource &source) {
+                if (source.Settings.PrintSAGStudies)
+                    TqrSagStudyForm::AddPage(sink, source.Project, source.Sequence.Number);
+            } },
     };
     return kinds;
 }
@@ -56,12 +56,12 @@ const std::vector<TSequencePageKind> &TPrintJob::SequencePageKinds()
 TCopyPlan TPrintJob::CopyPlan(int copies, bool collate)
 {
     copies = std::max(copies, 1);
-    return collate ? TCopyPlan {copies, 1} : TCopyPlan {1, copies};
+    return collate ? TCopyPlan { copies, 1 } : TCopyPlan { 1, copies };
 }
 
 TPageFooter TPrintJob::Footer(const TWireConfigurationList &project)
 {
-    return {project.Author, project.ProjectName, DateToStr(project.ProjectDate)};
+    return { project.Author, project.ProjectName, DateToStr(project.ProjectDate) };
 }
 
 std::string TPrintJob::DocumentTitle(const TWireConfigurationList &project)
@@ -87,7 +87,7 @@ void TPrintJob::Compose(TWireConfigurationList &project, const TGlobalSetting &s
         if (!sequence)
             continue;
         for (const TSequencePageKind &kind : SequencePageKinds())
-            kind.AddPages(sink, {project, settings, *sequence});
+            kind.AddPages(sink, { project, settings, *sequence });
     }
     TqrCombinationReportForm::AddPages(sink, project);
 }

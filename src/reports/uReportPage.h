@@ -23,8 +23,8 @@ struct TReportFont {
     bool operator==(const TReportFont &) const = default;
 };
 
-inline constexpr TReportFont ValueFont {8, false};
-inline constexpr TReportFont CaptionFont {8, true};
+inline constexpr TReportFont ValueFont { 8, false };
+inline constexpr TReportFont CaptionFont { 8, true };
 
 struct TPageText {
     QRectF Box;

@@ -26,8 +26,8 @@ using namespace PageGeometry;
 constexpr double LogoSide = 56;
 constexpr double TitleBarHeight = 22;
 constexpr double HeaderTextLeft = Margin + LogoSide + 12;
-constexpr TReportFont AcronymFont {26, true};
-constexpr TReportFont HeaderFont {12, true};
+constexpr TReportFont AcronymFont { 26, true };
+constexpr TReportFont HeaderFont { 12, true };
 
 QRectF TitleBarBox()
 {
@@ -42,15 +42,15 @@ double FooterTop()
 // A text placed in the frame, measured once.
 TPageText FrameText(const QRectF &box, const std::string &text, const TReportFont &font, int alignment)
 {
-    return {box, text, font, alignment, TTextMeasure::Width(text, font)};
+    return { box, text, font, alignment, TTextMeasure::Width(text, font) };
 }
 
 // A footer field too long for its room is cut short at a word.
 TPageText FooterText(double left, double width, const std::string &text, int alignment)
 {
     const std::string elided = TTextMeasure::Elided(text, ValueFont, width);
-    return FrameText(QRectF(left, FooterTop(), width, FooterHeight - 4), elided, ValueFont,
-                     alignment | Qt::AlignVCenter);
+    return FrameText(
+        QRectF(left, FooterTop(), width, FooterHeight - 4), elided, ValueFont, alignment | Qt::AlignVCenter);
 }
 
 // Qt's PDF engine takes two buffers of 10 MB to compress every page and
@@ -97,7 +97,7 @@ void PaintLogo(QPainter &painter, const QRectF &box)
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(QRectF(43, 40, 14, 36), 3, 3);
     painter.setBrush(Qt::white);
-    for (double y : {46.0, 58.0, 70.0})
+    for (double y : { 46.0, 58.0, 70.0 })
         painter.drawEllipse(QPointF(50, y), 4, 4);
     painter.restore();
 }
@@ -110,7 +110,8 @@ void TReportPainter::SetLetterLandscape(QPagedPaintDevice &device)
 }
 
 TReportPainter::TReportPainter(QPagedPaintDevice &device, const TPageFooter &footer)
-    : Device(device), Painter(std::make_unique<QPainter>())
+    : Device(device)
+    , Painter(std::make_unique<QPainter>())
 {
     KeepPageBuffersInTheHeap();
     SetLetterLandscape(device);
@@ -121,12 +122,11 @@ TReportPainter::TReportPainter(QPagedPaintDevice &device, const TPageFooter &foo
     Header = {
         FrameText(QRectF(HeaderTextLeft, Margin - 4, 400, 40), acronym, AcronymFont, Qt::AlignLeft | Qt::AlignTop),
         FrameText(QRectF(HeaderTextLeft, Margin + 36, 300, 18), TGlobalSetting::ProductTitle + std::string(" Design"),
-                  HeaderFont, Qt::AlignLeft | Qt::AlignTop),
+            HeaderFont, Qt::AlignLeft | Qt::AlignTop),
     };
     const double versionLeft = HeaderTextLeft + Header[0].Width + 24;
     Header.push_back(FrameText(QRectF(versionLeft, Margin + 14, 300, 18),
-                               std::string("Version ") + TGlobalSetting::Version, HeaderFont,
-                               Qt::AlignLeft | Qt::AlignTop));
+        std::string("Version ") + TGlobalSetting::Version, HeaderFont, Qt::AlignLeft | Qt::AlignTop));
     const double right = Width - Margin;
     Footer = {
         FooterText(Margin, 230, footer.Author, Qt::AlignLeft),
@@ -156,7 +156,7 @@ void TReportPainter::Paint(const TReportJob &job, QPagedPaintDevice &device)
 }
 
 int TReportPainter::WritePdf(QIODevice &out, const std::string &documentTitle, const TPageFooter &footer,
-                             const std::function<void(TPageSink &)> &compose)
+    const std::function<void(TPageSink &)> &compose)
 {
     QPdfWriter writer(&out);
     Describe(writer, documentTitle);
@@ -232,7 +232,7 @@ void TReportPainter::PaintNext(const TReportPage &page)
     QPainter &painter = *Painter;
     painter.save();
     painter.scale(Device.logicalDpiX() / Dpi, Device.logicalDpiY() / Dpi);
-    FontInUse = {-1, false};
+    FontInUse = { -1, false };
     PaintHeader(page.Title);
     if (page.HasFooter)
         PaintFooter();
@@ -245,7 +245,7 @@ void TReportPainter::PaintNext(const TReportPage &page)
         TPainterCanvas canvas(painter, picture.Size.Width, picture.Size.Height);
         picture.Paint(canvas);
         painter.restore();
-        FontInUse = {-1, false};
+        FontInUse = { -1, false };
     }
     painter.setBrush(Qt::NoBrush);
     for (const QRectF &frame : page.Frames) {
@@ -296,7 +296,7 @@ void TReportPainter::PaintFooter()
         PaintText(text);
     const double right = Width - Margin;
     PaintText(FrameText(QRectF(right - 90, FooterTop(), 90, FooterHeight - 4), "Page #" + std::to_string(Painted),
-                        ValueFont, Qt::AlignRight | Qt::AlignVCenter));
+        ValueFont, Qt::AlignRight | Qt::AlignVCenter));
 }
 
 } // namespace corvadel

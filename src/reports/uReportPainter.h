@@ -47,7 +47,7 @@ public:
     // pages; returns how many. Throws std::runtime_error when the pages
     // cannot be painted.
     static int WritePdf(QIODevice &out, const std::string &documentTitle, const TPageFooter &footer,
-                         const std::function<void(TPageSink &)> &compose);
+        const std::function<void(TPageSink &)> &compose);
     // The page layout every report is printed with.
     static void SetLetterLandscape(QPagedPaintDevice &device);
 
@@ -59,7 +59,7 @@ private:
     std::vector<TPageText> Footer; // author, project name, date
     std::map<std::string, TPageText> TitleBars;
     std::map<std::pair<double, bool>, QFont> Fonts;
-    std::pair<double, bool> FontInUse {-1, false};
+    std::pair<double, bool> FontInUse { -1, false };
     int Painted = 0;
 
     void PaintHeader(const std::string &title);

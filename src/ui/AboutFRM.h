@@ -5,7 +5,8 @@
 
 namespace corvadel {
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget *parent = nullptr);

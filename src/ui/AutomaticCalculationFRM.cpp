@@ -68,8 +68,8 @@ QWidget *TfrmAutomaticCalculation::BuildPage()
     auto *page = new QWidget;
     page->setObjectName(Type == stDelta ? QStringLiteral("tsDelta") : QStringLiteral("tsBox"));
     auto *grid = new QGridLayout(page);
-    grid->addWidget(BuildValueGroup(QStringLiteral(" Wire Lengths "), TAutomaticCalculation::LengthSpans(Type), false),
-                    0, 0);
+    grid->addWidget(
+        BuildValueGroup(QStringLiteral(" Wire Lengths "), TAutomaticCalculation::LengthSpans(Type), false), 0, 0);
     grid->addWidget(BuildValueGroup(QStringLiteral(" Angles "), TAutomaticCalculation::AngleSpans(Type), true), 1, 0);
     grid->addWidget(BuildSelectionGroup(), 0, 1, 2, 1);
     auto *actions = new QHBoxLayout;
@@ -94,7 +94,7 @@ QWidget *TfrmAutomaticCalculation::BuildPage()
     btnRecalculate->setObjectName(QStringLiteral("btnRecalculate"));
     auto *btnReset = new QPushButton(QStringLiteral("Reset"));
     btnReset->setObjectName(QStringLiteral("btnReset"));
-    for (QPushButton *button : {btnRecalculate, btnReset}) {
+    for (QPushButton *button : { btnRecalculate, btnReset }) {
         button->setAutoDefault(false);
         actions->addWidget(button);
     }
@@ -110,7 +110,7 @@ QGroupBox *TfrmAutomaticCalculation::BuildValueGroup(const QString &title, const
     auto *grid = new QGridLayout(group);
     int row = 0;
     for (const int span : spans) {
-        TItem item{span, angles, new TKorvelEdit, new QLabel(QStringLiteral("(*)"))};
+        TItem item { span, angles, new TKorvelEdit, new QLabel(QStringLiteral("(*)")) };
         item.Edit->setObjectName(QStringLiteral("edt") + Name(angles, span));
         item.Edit->SetEditType(etFloat);
         item.Edit->SetMaxLength(10);
@@ -133,8 +133,8 @@ QGroupBox *TfrmAutomaticCalculation::BuildSelectionGroup()
     auto *grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("The following combinations are valid: ")), 0, 0, 1, 2);
     const QStringList combinations = Type == stDelta
-        ? QStringList{"Three Lengths", "Two Lengths + One Angle", "One Length + Two Angles"}
-        : QStringList{"Four Lengths + One Angle", "Three Lengths + Two Angles", "Two Lengths + Three Angles"};
+        ? QStringList { "Three Lengths", "Two Lengths + One Angle", "One Length + Two Angles" }
+        : QStringList { "Four Lengths + One Angle", "Three Lengths + Two Angles", "Two Lengths + Three Angles" };
     for (int i = 0; i < combinations.size(); ++i)
         grid->addWidget(new QLabel(combinations[i]), i + 1, 0, 1, 2);
     const auto checkList = [this](const char *name, const std::vector<int> &spans, bool angles) {
@@ -203,8 +203,8 @@ bool TfrmAutomaticCalculation::CopyEdits()
             continue;
         try {
             const double value = item.Edit->NumericOutput();
-            (item.IsAngle ? copied.Angles : copied.Lengths)[size_t(item.Span - 1)] =
-                item.IsAngle ? value * Pi / 180 : value;
+            (item.IsAngle ? copied.Angles : copied.Lengths)[size_t(item.Span - 1)]
+                = item.IsAngle ? value * Pi / 180 : value;
         } catch (const EConvertError &error) {
             Ask.Tell(this, TMessageKind::Error, QString::fromStdString(error.what()));
             return false;
@@ -230,9 +230,9 @@ void TfrmAutomaticCalculation::Recalculate()
         return;
     const auto isRightOrObtuse = [this](const std::string &angle) {
         return Ask.Message(this, TMessageKind::Information,
-                           QStringLiteral("Is the angle [%1] greater or equal than 90 degrees?")
-                               .arg(QString::fromStdString(angle)),
-                           QMessageBox::Yes | QMessageBox::No)
+                   QStringLiteral("Is the angle [%1] greater or equal than 90 degrees?")
+                       .arg(QString::fromStdString(angle)),
+                   QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes;
     };
     const bool solutionB = rbSolutionB && rbSolutionB->isChecked() && !rgDoubleSolutions->isHidden();
@@ -243,7 +243,7 @@ void TfrmAutomaticCalculation::Recalculate()
         return;
     case TCompletion::Parallel:
         Ask.Tell(this, TMessageKind::Information,
-                 QStringLiteral("This configuration can't be calculated because the two unknown sides are parallel."));
+            QStringLiteral("This configuration can't be calculated because the two unknown sides are parallel."));
         break;
     case TCompletion::Failed:
         break;

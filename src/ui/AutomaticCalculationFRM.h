@@ -23,7 +23,8 @@ class TAsk;
 class TKorvelEdit;
 class TWireConfiguration;
 
-class TfrmAutomaticCalculation : public QDialog {
+class TfrmAutomaticCalculation : public QDialog
+{
     Q_OBJECT
 public:
     TfrmAutomaticCalculation(const TWireConfiguration &sequence, TAsk &ask, QWidget *parent = nullptr);

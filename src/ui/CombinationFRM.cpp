@@ -9,9 +9,9 @@
 #include "uHelpContext.h"
 #include "uProjectDocument.h"
 #include "uQtCanvas.h"
-#include "uWires.h"
 #include "uQtText.h"
 #include "uWaitCursor.h"
+#include "uWires.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,8 +51,7 @@ struct TEditorValues {
 
 } // namespace
 
-TfrmCombination::TfrmCombination(TProjectDocument &document, const TGlobalSetting &settings, TAsk &ask,
-                                 QWidget *parent)
+TfrmCombination::TfrmCombination(TProjectDocument &document, const TGlobalSetting &settings, TAsk &ask, QWidget *parent)
     : QDialog(parent)
     , Document(document)
     , Settings(settings)
@@ -82,7 +81,7 @@ TfrmCombination::TfrmCombination(TProjectDocument &document, const TGlobalSettin
 
 QWidget *TfrmCombination::BuildGridPane()
 {
-    QWidget *pane = NewCombinationsPane("Angle (Degrees)", {30, 28, 33, 32, 67}, Settings.ResizeForm, sgCombinations);
+    QWidget *pane = NewCombinationsPane("Angle (Degrees)", { 30, 28, 33, 32, 67 }, Settings.ResizeForm, sgCombinations);
     sgCombinations->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(sgCombinations, &QTableWidget::cellClicked, this, [this](int row) {
         if (row < 0 || row >= Document.Project().Combinations.Count())
@@ -123,9 +122,9 @@ QWidget *TfrmCombination::BuildEditor()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     const std::tuple<const char *, const char *, void (TfrmCombination::*)()> commands[] = {
-        {"btnAdd", "Add", &TfrmCombination::AddOrUpdateClicked},
-        {"btnReset", "Reset", &TfrmCombination::ResetClicked},
-        {"btnRemove", "Remove", &TfrmCombination::RemoveClicked},
+        { "btnAdd", "Add", &TfrmCombination::AddOrUpdateClicked },
+        { "btnReset", "Reset", &TfrmCombination::ResetClicked },
+        { "btnRemove", "Remove", &TfrmCombination::RemoveClicked },
     };
     for (const auto &[name, caption, handler] : commands) {
         QPushButton *button = NewButton(name, QLatin1String(caption));
@@ -201,8 +200,8 @@ void TfrmCombination::LoadCombination(int row)
     const TWireConfigurationList &project = Document.Project();
     Rotations[0] = c->RotationOne;
     Rotations[1] = c->RotationTwo;
-    const int sequences[] = {c->SequenceA, c->SequenceB};
-    const int poles[] = {c->PoleA, c->PoleB};
+    const int sequences[] = { c->SequenceA, c->SequenceB };
+    const int poles[] = { c->PoleA, c->PoleB };
     for (int i = 0; i < 2; ++i) {
         const TWireConfiguration *sequence = project.FindByNumber(sequences[i]);
         {
@@ -267,13 +266,13 @@ void TfrmCombination::AddOrUpdateClicked()
         }
     if (cbSequence[0]->currentText() == cbSequence[1]->currentText()) {
         Ask.Tell(this, TMessageKind::Warning,
-                 QStringLiteral("A sequence cannot be combined with itself: pick another sequence on one side."));
+            QStringLiteral("A sequence cannot be combined with itself: pick another sequence on one side."));
         return;
     }
     const int row = AddMode ? -1 : SelectedRow();
     if (!AddMode && row < 0)
         return;
-    TEditorValues values{};
+    TEditorValues values {};
     try {
         for (int i = 0; i < 2; ++i) {
             values.Sequence[i] = EntryNumber(cbSequence[i]);
@@ -286,25 +285,25 @@ void TfrmCombination::AddOrUpdateClicked()
     }
     if (TellExisting(values.Sequence[0], values.Pole[0], values.Sequence[1], values.Pole[1], row))
         return;
-    const double rotations[] = {Rotations[0], Rotations[1]};
+    const double rotations[] = { Rotations[0], Rotations[1] };
     Document.Edit(AddMode ? QStringLiteral("Add Combination") : QStringLiteral("Update Combination"),
-                  TStepScope::OfCombinations(), [&](TWireConfigurationList &project) {
-                      TCombinationList &combinations = project.Combinations;
-                      TCombination *c = nullptr;
-                      if (row < 0) {
-                          c = combinations.Add(std::make_unique<TCombination>());
-                          c->SetNumber(combinations.Count() - 1);
-                      } else {
-                          c = combinations.Objects(row);
-                      }
-                      c->SetSequenceA(values.Sequence[0]);
-                      c->SetSequenceB(values.Sequence[1]);
-                      c->SetPoleA(values.Pole[0]);
-                      c->SetPoleB(values.Pole[1]);
-                      c->SetABAngle(values.Angle);
-                      c->SetRotationOne(rotations[0]);
-                      c->SetRotationTwo(rotations[1]);
-                  });
+        TStepScope::OfCombinations(), [&](TWireConfigurationList &project) {
+            TCombinationList &combinations = project.Combinations;
+            TCombination *c = nullptr;
+            if (row < 0) {
+                c = combinations.Add(std::make_unique<TCombination>());
+                c->SetNumber(combinations.Count() - 1);
+            } else {
+                c = combinations.Objects(row);
+            }
+            c->SetSequenceA(values.Sequence[0]);
+            c->SetSequenceB(values.Sequence[1]);
+            c->SetPoleA(values.Pole[0]);
+            c->SetPoleB(values.Pole[1]);
+            c->SetABAngle(values.Angle);
+            c->SetRotationOne(rotations[0]);
+            c->SetRotationTwo(rotations[1]);
+        });
     RefreshGrid();
 }
 
@@ -317,13 +316,13 @@ bool TfrmCombination::TellExisting(int sequenceA, int poleA, int sequenceB, int 
         if (row == skipRow || !c->Ties(sequenceA, poleA, sequenceB, poleB))
             continue;
         Ask.Tell(this, TMessageKind::Warning,
-                 QStringLiteral("Row %1 of the list already combines pole %2 of sequence %3 with pole %4 of "
-                                "sequence %5.")
-                     .arg(row + 1)
-                     .arg(c->PoleA)
-                     .arg(c->SequenceA)
-                     .arg(c->PoleB)
-                     .arg(c->SequenceB));
+            QStringLiteral("Row %1 of the list already combines pole %2 of sequence %3 with pole %4 of "
+                           "sequence %5.")
+                .arg(row + 1)
+                .arg(c->PoleA)
+                .arg(c->SequenceA)
+                .arg(c->PoleB)
+                .arg(c->SequenceB));
         return true;
     }
     return false;
@@ -340,7 +339,7 @@ void TfrmCombination::RemoveClicked()
     if (row < 0)
         return;
     Document.Edit(QStringLiteral("Remove Combination"), TStepScope::OfCombinations(),
-                  [row](TWireConfigurationList &project) { project.Combinations.DeleteCombination(row); });
+        [row](TWireConfigurationList &project) { project.Combinations.DeleteCombination(row); });
     RefreshGrid();
 }
 

@@ -18,11 +18,11 @@ class TGlobalSetting;
 class TKorvelEdit;
 class TProjectDocument;
 
-class TfrmCombination : public QDialog {
+class TfrmCombination : public QDialog
+{
     Q_OBJECT
 public:
-    TfrmCombination(TProjectDocument &document, const TGlobalSetting &settings, TAsk &ask,
-                    QWidget *parent = nullptr);
+    TfrmCombination(TProjectDocument &document, const TGlobalSetting &settings, TAsk &ask, QWidget *parent = nullptr);
 
     // The editor's quarter turns of side 1 or 2, in radians: they reach a
     // combination only with Add or Update.
@@ -55,7 +55,7 @@ private:
     const TGlobalSetting &Settings;
     TAsk &Ask;
     bool AddMode = true;
-    double Rotations[2] = {0, 0};
+    double Rotations[2] = { 0, 0 };
 
     QTableWidget *sgCombinations = nullptr;
     QComboBox *cbSequence[2] = {};

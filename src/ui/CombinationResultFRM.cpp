@@ -2,14 +2,14 @@
 
 #include "uCombination.h"
 #include "uCombinationAnalysis.h"
-#include "uGlobalSettings.h"
 #include "uDesignChecks.h"
+#include "uDialogButtons.h"
+#include "uGlobalSettings.h"
+#include "uHelpContext.h"
 #include "uResultGrid.h"
 #include "uResultQuantities.h"
-#include "uWires.h"
-#include "uDialogButtons.h"
-#include "uHelpContext.h"
 #include "uTextGrid.h"
+#include "uWires.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -25,7 +25,7 @@ namespace corvadel {
 namespace {
 
 constexpr int Columns = 7;
-const std::vector<int> DesignWidths = {33, 34, 40, 39, 60, 88, 106};
+const std::vector<int> DesignWidths = { 33, 34, 40, 39, 60, 88, 106 };
 
 QLabel *Caption(const QString &text, bool wrap = false)
 {
@@ -63,7 +63,7 @@ QWidget *HeaderPanel(TResultGrid &grid, bool resizeForm)
     }
     layout->addWidget(Caption("First Pole"), 2, 0, 1, 2);
     layout->addWidget(Caption("Second Pole "), 2, 2, 1, 2);
-    const char *poleCaptions[4] = {"Pole No.", "Seq.", "Pole No.", "Seq."};
+    const char *poleCaptions[4] = { "Pole No.", "Seq.", "Pole No.", "Seq." };
     for (int column = 0; column < 4; ++column)
         layout->addWidget(Caption(poleCaptions[column]), 3, column);
     layout->addWidget(Caption("Angle"), 2, 4, 2, 1);
@@ -75,8 +75,8 @@ QWidget *HeaderPanel(TResultGrid &grid, bool resizeForm)
 
 } // namespace
 
-TfrmCombinationResult::TfrmCombinationResult(const TWireConfigurationList &project, bool atMaxSAG,
-                                             const TGlobalSetting &settings, QWidget *parent)
+TfrmCombinationResult::TfrmCombinationResult(
+    const TWireConfigurationList &project, bool atMaxSAG, const TGlobalSetting &settings, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName("frmCombinationResult");
@@ -90,8 +90,8 @@ TfrmCombinationResult::TfrmCombinationResult(const TWireConfigurationList &proje
     grid->horizontalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     // Hidden, but copied with the rows.
-    grid->SetColumnHeaders({"First Pole No.", "First Pole Seq.", "Second Pole No.", "Second Pole Seq.", "Angle",
-                            "Resultant Base Moment", "Angle of Resultant from Span on 2nd Pole"});
+    grid->SetColumnHeaders({ "First Pole No.", "First Pole Seq.", "Second Pole No.", "Second Pole Seq.", "Angle",
+        "Resultant Base Moment", "Angle of Resultant from Span on 2nd Pole" });
     grid->setRowCount(project.Combinations.Count());
     int row = 0;
     for (const TCombination *combination : project.Combinations) {

@@ -8,11 +8,12 @@ namespace corvadel {
 class TGlobalSetting;
 class TWireConfigurationList;
 
-class TfrmCombinationResult : public QDialog {
+class TfrmCombinationResult : public QDialog
+{
     Q_OBJECT
 public:
     TfrmCombinationResult(const TWireConfigurationList &project, bool atMaxSAG, const TGlobalSetting &settings,
-                          QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 };
 
 } // namespace corvadel

@@ -3,19 +3,19 @@
 #include "CombinationResultFRM.h"
 #include "KorvelEditComp.h"
 #include "WarpResultFRM.h"
-#include "uFormats.h"
-#include "uGlobalSettings.h"
-#include "uResultGrid.h"
-#include "uResultQuantities.h"
-#include "uSequenceCalculation.h"
-#include "uWires.h"
 #include "uDesignChecks.h"
 #include "uDialogButtons.h"
+#include "uFormats.h"
+#include "uGlobalSettings.h"
 #include "uHelpContext.h"
 #include "uLoadedProfileWidget.h"
 #include "uPlausibility.h"
 #include "uQtText.h"
+#include "uResultGrid.h"
+#include "uResultQuantities.h"
 #include "uSagStudyWidget.h"
+#include "uSequenceCalculation.h"
+#include "uWires.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -102,8 +102,8 @@ void ExecModal(QDialog &dialog)
     dialog.exec();
 }
 
-TfrmDisplayResult::TfrmDisplayResult(const TWireConfigurationList &project, const TGlobalSetting &settings,
-                                     int showSequence, QWidget *parent)
+TfrmDisplayResult::TfrmDisplayResult(
+    const TWireConfigurationList &project, const TGlobalSetting &settings, int showSequence, QWidget *parent)
     : QDialog(parent)
     , Project(project)
     , Settings(settings)
@@ -209,7 +209,7 @@ void TfrmDisplayResult::BuildLayout()
     auto *status = new QStatusBar;
     status->setObjectName("stMessages");
     status->setSizeGripEnabled(false);
-    const int widths[4] = {100, 350, 180, 50};
+    const int widths[4] = { 100, 350, 180, 50 };
     for (int i = 0; i < 4; ++i) {
         Panels[i] = new QLabel;
         Panels[i]->setObjectName(QStringLiteral("stPanel%1").arg(i + 1));
@@ -350,7 +350,7 @@ void TfrmDisplayResult::LayoutGrids()
         poleRows << TDesignChecks::MomentUsedLabel;
     sgPoleResults->SetRowHeaders(poleRows);
     sgSignalResults->SetColumnHeaders(Numbered("Span", spans));
-    sgSignalResults->SetRowHeaders({QString()});
+    sgSignalResults->SetRowHeaders({ QString() });
 }
 
 void TfrmDisplayResult::TabChanged(int index)
@@ -375,7 +375,7 @@ void TfrmDisplayResult::ShowProfile()
         return;
     constexpr double DrawingWidth = 2000; // points for any window width
     pbLoadedProfile->SetScene(LoadedProfileScene(*FSequence, FResult->AtMaxSAG, cbSpanList->currentData().toInt(),
-                                                 Project.Parameters().MinSignalClearance, DrawingWidth));
+        Project.Parameters().MinSignalClearance, DrawingWidth));
 }
 
 void TfrmDisplayResult::ShowStudy()
@@ -385,7 +385,7 @@ void TfrmDisplayResult::ShowStudy()
         return;
     StudiedSequence = FSequence->Number;
     pbSagStudy->SetStudy(TSagStudyRun::Compute(*FSequence, Project.Catalogue(), Project.Parameters()),
-                         "Sequence " + FSequence->DisplayName() + ": SAG Study");
+        "Sequence " + FSequence->DisplayName() + ": SAG Study");
 }
 
 void TfrmDisplayResult::ShowWarnings()
@@ -408,20 +408,20 @@ void TfrmDisplayResult::ShowSummary()
     edtHLDistance->SetNumericOutput(FResult->SystemSAG);
     Panels[2]->setText("OK");
     btnWarpResult->setVisible(FResult->AnglesChanged);
-    Panels[0]->setText(ShowsBalance(*FSequence) ? Text(BalanceSentence(FResult->Rotation, FResult->AnglesChanged))
-                                                : QString());
+    Panels[0]->setText(
+        ShowsBalance(*FSequence) ? Text(BalanceSentence(FResult->Rotation, FResult->AnglesChanged)) : QString());
 }
 
 void TfrmDisplayResult::ShowSpanValues()
 {
     FillColumns(*sgSpanResults, SpanQuantities(), FResult->SpanResults.Count(),
-                [this](int n) { return FResult->SpanResults.FindBySpanNumber(n); });
+        [this](int n) { return FResult->SpanResults.FindBySpanNumber(n); });
 }
 
 void TfrmDisplayResult::ShowPoleValues()
 {
     FillColumns(*sgPoleResults, PoleQuantities(), FResult->PoleResults.Count(),
-                [this](int n) { return FResult->PoleResults.FindByPoleNumber(n); });
+        [this](int n) { return FResult->PoleResults.FindByPoleNumber(n); });
     if (TDesignChecks::HasAllowableMoments(*FSequence)) {
         std::vector<int> numbers;
         for (int n = 1; n <= sgPoleResults->columnCount(); ++n)

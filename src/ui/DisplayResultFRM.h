@@ -28,12 +28,13 @@ class TWireConfigurationResult;
 using TShowModal = std::function<void(QDialog &)>;
 void ExecModal(QDialog &dialog);
 
-class TfrmDisplayResult : public QDialog {
+class TfrmDisplayResult : public QDialog
+{
     Q_OBJECT
 public:
     // Opens on sequence `showSequence`, or the first when there is none of that number.
     TfrmDisplayResult(const TWireConfigurationList &project, const TGlobalSetting &settings, int showSequence = 0,
-                      QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     // Fills the window again from the project as it is now, on sequence
     // `showSequence` (or the first), its values page in front.

@@ -1,6 +1,6 @@
 #include "ErrorMessageFRM.h"
-#include "uHelpContext.h"
 #include "uDesignSize.h"
+#include "uHelpContext.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,7 +5,8 @@
 
 namespace corvadel {
 
-class TfrmErrorMessage : public QDialog {
+class TfrmErrorMessage : public QDialog
+{
     Q_OBJECT
 public:
     TfrmErrorMessage(const QString &listing, bool resizeForm, QWidget *parent = nullptr);

@@ -36,19 +36,19 @@ const int DiagramHeight = 300;
 const std::vector<THelpTopic> &HelpTopics()
 {
     static const std::vector<THelpTopic> topics = {
-        {hcContents, "index.html"},
-        {hcMain, "main-window.html"},
-        {hcSignals, "signals.html"},
-        {hcWires, "variable-wires.html"},
-        {hcAbout, "about.html"},
-        {hcCombinations, "combinations.html"},
-        {hcResult, "results.html"},
-        {hcCombinationResult, "combination-results.html"},
-        {hcParameters, "parameters.html"},
-        {hcErrors, "error-window.html"},
-        {hcAutomaticCalculation, "automatic-calculation.html"},
-        {hcProjectDetail, "project-detail.html"},
-        {hcWarpResult, "warp-results.html"},
+        { hcContents, "index.html" },
+        { hcMain, "main-window.html" },
+        { hcSignals, "signals.html" },
+        { hcWires, "variable-wires.html" },
+        { hcAbout, "about.html" },
+        { hcCombinations, "combinations.html" },
+        { hcResult, "results.html" },
+        { hcCombinationResult, "combination-results.html" },
+        { hcParameters, "parameters.html" },
+        { hcErrors, "error-window.html" },
+        { hcAutomaticCalculation, "automatic-calculation.html" },
+        { hcProjectDetail, "project-detail.html" },
+        { hcWarpResult, "warp-results.html" },
     };
     return topics;
 }
@@ -134,8 +134,8 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     QAction *next = tools->addAction(QStringLiteral("Find &Next"), this, [this] { Find(edtFind->text()); });
     next->setObjectName(QStringLiteral("help_find_next"));
     next->setShortcut(QKeySequence::FindNext);
-    QAction *previous =
-        tools->addAction(QStringLiteral("Find &Previous"), this, [this] { Find(edtFind->text(), true); });
+    QAction *previous
+        = tools->addAction(QStringLiteral("Find &Previous"), this, [this] { Find(edtFind->text(), true); });
     previous->setObjectName(QStringLiteral("help_find_previous"));
     previous->setShortcut(QKeySequence::FindPrevious);
     QAction *focusFind = new QAction(this);
@@ -173,8 +173,8 @@ bool TfrmHelp::Find(const QString &text, bool backwards)
 
 void TfrmHelp::UpdateCaption()
 {
-    setWindowTitle(QStringLiteral("%1 Help - %2")
-                       .arg(QLatin1String(TGlobalSetting::ProductTitle), brwHelp->documentTitle()));
+    setWindowTitle(
+        QStringLiteral("%1 Help - %2").arg(QLatin1String(TGlobalSetting::ProductTitle), brwHelp->documentTitle()));
 }
 
 THelpDesk::THelpDesk(QWidget *owner)

@@ -27,7 +27,8 @@ QUrl HelpPageNamed(const QString &fileName);
 
 // Shows the help pages; pictures named "diagram:<type>" are the standard
 // shape of that configuration type, drawn by the program's drawing code.
-class THelpBrowser : public QTextBrowser {
+class THelpBrowser : public QTextBrowser
+{
     Q_OBJECT
 public:
     explicit THelpBrowser(QWidget *parent = nullptr);
@@ -37,7 +38,8 @@ public:
     static QImage Diagram(const QString &typeName);
 };
 
-class TfrmHelp : public QMainWindow {
+class TfrmHelp : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TfrmHelp(QWidget *parent = nullptr);
@@ -57,7 +59,8 @@ private:
 
 // The help service of the program: answers help requests and turns F1 in
 // any window into a request for that window's topic.
-class THelpDesk : public QObject {
+class THelpDesk : public QObject
+{
     Q_OBJECT
 public:
     // Help windows opened from the main window belong to `owner`.

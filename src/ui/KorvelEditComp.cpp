@@ -36,8 +36,7 @@ bool IsDigit(QChar c)
 
 TKorvelEdit::TKorvelEdit(QWidget *parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 bool TKorvelEdit::Accepts(TEditType type, QChar c, const QString &current)
 {

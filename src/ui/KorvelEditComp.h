@@ -9,7 +9,8 @@ namespace corvadel {
 
 enum TEditType { etFree, etAlpha, etNumeric, etAlphaNumeric, etExtended, etFloat, etInteger };
 
-class TKorvelEdit : public QLineEdit {
+class TKorvelEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit TKorvelEdit(QWidget *parent = nullptr);

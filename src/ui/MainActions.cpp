@@ -2,9 +2,9 @@
 // reads, what runs it and when it is enabled.
 #include "MainFRM.h"
 
-#include "uProjectDocument.h"
 #include "uGlobalSettings.h"
 #include "uIcons.h"
+#include "uProjectDocument.h"
 #include "uTopology.h"
 
 #include <QAction>
@@ -66,61 +66,60 @@ void TfrmMain::BuildActions()
 {
     using W = TfrmMain;
     static const TCommand commands[] = {
-        {"new", "&New", "&File", QKeySequence::New, "New", 0, &W::NewProject, Always},
-        {"open", "&Open...", "&File", QKeySequence::Open, "Open", 0, &W::Open, Always},
-        {"import", "&Import...", "&File", {}, "Import a project of the TARVO Old Format (*.sws)", -1, &W::Import,
-         Always},
-        {"save", "&Save", "&File", QKeySequence::Save, "Save", 0, &W::Save, Always},
+        { "new", "&New", "&File", QKeySequence::New, "New", 0, &W::NewProject, Always },
+        { "open", "&Open...", "&File", QKeySequence::Open, "Open", 0, &W::Open, Always },
+        { "import", "&Import...", "&File", {}, "Import a project of the TARVO Old Format (*.sws)", -1, &W::Import,
+            Always },
+        { "save", "&Save", "&File", QKeySequence::Save, "Save", 0, &W::Save, Always },
         // Written out: some platforms give Save As no key of its own.
-        {"save_as", "Save &As...", "&File", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "Save As", -1, &W::SaveAs,
-         Always},
-        {nullptr, nullptr, "&File", {}, nullptr, -1, nullptr, nullptr},
-        {"input_simple", "&Simple", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stSimple>, Always},
-        {"input_wye", "&WYE", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stWYE>, Always},
-        {"input_h", "&H", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stH>, Always},
-        {"input_delta", "&Delta", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stDelta>, Always},
-        {"input_hybrid", "H&ybrid", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stHybrid>, Always},
-        {"input_box", "&Box", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stBox>, Always},
-        {"print_preview", "Print Preview", "&File", {}, "Print Preview", 0, &W::PrintPreview, HasSequence},
-        {"print", "&Print...", "&File", QKeySequence::Print, "Print", 0, &W::Print, HasSequence},
-        {"print_setup", "P&rint Setup...", "&File", {}, nullptr, -1, &W::PrintSetup, Always},
-        {"export_pdf", "Export PDF…", "&File", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr, -1, &W::ExportPdf,
-         HasSequence},
-        {nullptr, nullptr, "&File", {}, nullptr, -1, nullptr, nullptr},
-        {"exit", "E&xit", "&File", QKeySequence(Qt::CTRL | Qt::Key_Q), "Exit", -1, &W::Exit, Always},
-        {"project_detail", "Pro&ject Detail", "&Application", {}, nullptr, -1, &W::ShowProjectDetail, Always},
-        {nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr},
-        {"add_simple", "&Simple", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddSimple, Always},
-        {"add_wye", "&WYE", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddWye, Always},
-        {"add_h", "&H", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddH, Always},
-        {"add_delta", "&Delta", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddDelta, Always},
-        {"add_hybrid", "H&ybrid", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddHybrid, Always},
-        {"add_box", "&Box", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddBox, Always},
-        {"duplicate_sequence", "&Duplicate Sequence", "&Application", {}, nullptr, -1, &W::Duplicate, HasSequence},
-        {"remove_sequence", "&Remove Sequence", "&Application", {}, "Remove Span Wire", -1, &W::Remove,
-         HasSequence},
-        {nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr},
-        {"automatic_calculation", "Automatic Calculation...", "&Application", {}, nullptr, -1,
-         &W::AutomaticCalculation, HasRingSequence},
-        {nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr},
-        {"signals", "&Signals and Signs...", "&Application", {}, "Edit Signals and Signs", 1, &W::EditSignals,
-         HasSpan},
-        {"variable_wires", "Variable Wire Weights..", "&Application", {}, "Edit Variable Wires Weights", 1,
-         &W::EditVariableWires, HasSpan},
-        {nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr},
-        {"combinations", "Com&binations...", "&Application", {}, "Edit Combinations", 1, &W::EditCombinations,
-         HasTwoSequences},
-        {nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr},
-        {"calculate", "&Calculate Result", "&Application", QKeySequence(Qt::Key_F9), "Display Result", 2,
-         &W::Calculate, HasSequence},
-        {"dynamic_graphic", "Display Dynamic Graphic", "&Options", {}, "Display Dynamic Graphic", 3,
-         &W::ToggleDynamic, HasSequence, true},
-        {"labels", "Display &Labels", "&Options", {}, "Display Labels", 3, &W::ToggleLabels, Always, true},
-        {nullptr, nullptr, "&Options", {}, nullptr, -1, nullptr, nullptr},
-        {"parameters", "Parameters ...", "&Options", {}, nullptr, -1, &W::ShowParameters, Always},
+        { "save_as", "Save &As...", "&File", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "Save As", -1, &W::SaveAs,
+            Always },
+        { nullptr, nullptr, "&File", {}, nullptr, -1, nullptr, nullptr },
+        { "input_simple", "&Simple", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stSimple>, Always },
+        { "input_wye", "&WYE", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stWYE>, Always },
+        { "input_h", "&H", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stH>, Always },
+        { "input_delta", "&Delta", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stDelta>, Always },
+        { "input_hybrid", "H&ybrid", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stHybrid>, Always },
+        { "input_box", "&Box", "&File/Print &Input Sheet", {}, nullptr, -1, &W::PrintSheet<stBox>, Always },
+        { "print_preview", "Print Preview", "&File", {}, "Print Preview", 0, &W::PrintPreview, HasSequence },
+        { "print", "&Print...", "&File", QKeySequence::Print, "Print", 0, &W::Print, HasSequence },
+        { "print_setup", "P&rint Setup...", "&File", {}, nullptr, -1, &W::PrintSetup, Always },
+        { "export_pdf", "Export PDF…", "&File", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr, -1, &W::ExportPdf,
+            HasSequence },
+        { nullptr, nullptr, "&File", {}, nullptr, -1, nullptr, nullptr },
+        { "exit", "E&xit", "&File", QKeySequence(Qt::CTRL | Qt::Key_Q), "Exit", -1, &W::Exit, Always },
+        { "project_detail", "Pro&ject Detail", "&Application", {}, nullptr, -1, &W::ShowProjectDetail, Always },
+        { nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr },
+        { "add_simple", "&Simple", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddSimple, Always },
+        { "add_wye", "&WYE", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddWye, Always },
+        { "add_h", "&H", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddH, Always },
+        { "add_delta", "&Delta", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddDelta, Always },
+        { "add_hybrid", "H&ybrid", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddHybrid, Always },
+        { "add_box", "&Box", "&Application/Add &Sequence", {}, nullptr, -1, &W::AddBox, Always },
+        { "duplicate_sequence", "&Duplicate Sequence", "&Application", {}, nullptr, -1, &W::Duplicate, HasSequence },
+        { "remove_sequence", "&Remove Sequence", "&Application", {}, "Remove Span Wire", -1, &W::Remove, HasSequence },
+        { nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr },
+        { "automatic_calculation", "Automatic Calculation...", "&Application", {}, nullptr, -1,
+            &W::AutomaticCalculation, HasRingSequence },
+        { nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr },
+        { "signals", "&Signals and Signs...", "&Application", {}, "Edit Signals and Signs", 1, &W::EditSignals,
+            HasSpan },
+        { "variable_wires", "Variable Wire Weights..", "&Application", {}, "Edit Variable Wires Weights", 1,
+            &W::EditVariableWires, HasSpan },
+        { nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr },
+        { "combinations", "Com&binations...", "&Application", {}, "Edit Combinations", 1, &W::EditCombinations,
+            HasTwoSequences },
+        { nullptr, nullptr, "&Application", {}, nullptr, -1, nullptr, nullptr },
+        { "calculate", "&Calculate Result", "&Application", QKeySequence(Qt::Key_F9), "Display Result", 2,
+            &W::Calculate, HasSequence },
+        { "dynamic_graphic", "Display Dynamic Graphic", "&Options", {}, "Display Dynamic Graphic", 3, &W::ToggleDynamic,
+            HasSequence, true },
+        { "labels", "Display &Labels", "&Options", {}, "Display Labels", 3, &W::ToggleLabels, Always, true },
+        { nullptr, nullptr, "&Options", {}, nullptr, -1, nullptr, nullptr },
+        { "parameters", "Parameters ...", "&Options", {}, nullptr, -1, &W::ShowParameters, Always },
         // F1 asks for the topic of the window it is pressed in, not the contents.
-        {"help", "&Contents", "&Help", {}, "Help", 4, &W::ShowHelpContents, Always},
-        {"about", "&About...", "&Help", {}, nullptr, -1, &W::ShowAbout, Always},
+        { "help", "&Contents", "&Help", {}, "Help", 4, &W::ShowHelpContents, Always },
+        { "about", "&About...", "&Help", {}, nullptr, -1, &W::ShowAbout, Always },
     };
     std::map<QString, QMenu *> menus;
     const auto menuFor = [&](const QString &path) {
@@ -139,7 +138,7 @@ void TfrmMain::BuildActions()
             redo->setObjectName(QStringLiteral("redo"));
             // Written out: the platform's Redo key may be one of these, and a key
             // given twice is ambiguous and does nothing.
-            redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+            redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
             edit->addAction(undo);
             edit->addAction(redo);
         }
@@ -180,8 +179,7 @@ void TfrmMain::BuildActions()
 
     // Each Add command shows the plan of its type.
     for (int type = 1; IsSequenceType(type); ++type)
-        if (auto *addType = findChild<QAction *>(
-                "add_" + QString::fromStdString(Topology(type).TypeName).toLower()))
+        if (auto *addType = findChild<QAction *>("add_" + QString::fromStdString(Topology(type).TypeName).toLower()))
             addType->setIcon(TypeIcon(type));
 
     // The drop-down "Add Span Wire" button opens the six Add commands.
@@ -192,8 +190,7 @@ void TfrmMain::BuildActions()
     add->setIcon(CommandIcon("add_span_wire"));
     add->setMenu(menus["&Application/Add &Sequence"]);
     add->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(add, &QToolButton::clicked, this,
-            [this, add] { add->menu()->popup(mapToGlobal(QPoint(100, 100))); });
+    connect(add, &QToolButton::clicked, this, [this, add] { add->menu()->popup(mapToGlobal(QPoint(100, 100))); });
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g > 0)
             tools->addSeparator();
@@ -208,11 +205,29 @@ void TfrmMain::Exit()
 {
     close();
 }
-void TfrmMain::AddSimple() { AddSequence(stSimple); }
-void TfrmMain::AddWye() { AddSequence(stWYE); }
-void TfrmMain::AddH() { AddSequence(stH); }
-void TfrmMain::AddDelta() { AddSequence(stDelta); }
-void TfrmMain::AddHybrid() { AddSequence(stHybrid); }
-void TfrmMain::AddBox() { AddSequence(stBox); }
+void TfrmMain::AddSimple()
+{
+    AddSequence(stSimple);
+}
+void TfrmMain::AddWye()
+{
+    AddSequence(stWYE);
+}
+void TfrmMain::AddH()
+{
+    AddSequence(stH);
+}
+void TfrmMain::AddDelta()
+{
+    AddSequence(stDelta);
+}
+void TfrmMain::AddHybrid()
+{
+    AddSequence(stHybrid);
+}
+void TfrmMain::AddBox()
+{
+    AddSequence(stBox);
+}
 
 } // namespace corvadel

@@ -25,8 +25,8 @@ void TfrmMain::ShowParameters()
     } catch (const std::exception &error) {
         // The new values stay in effect: only keeping them for the next run failed.
         Ask.Tell(this, TMessageKind::Error,
-                 QStringLiteral("The settings could not be written to <%1>: %2\nThey apply until the program ends.")
-                     .arg(QString::fromStdString(Settings.SettingsPath()), QString::fromStdString(error.what())));
+            QStringLiteral("The settings could not be written to <%1>: %2\nThey apply until the program ends.")
+                .arg(QString::fromStdString(Settings.SettingsPath()), QString::fromStdString(error.what())));
     }
     findChild<QAction *>("dynamic_graphic")->setChecked(Settings.EnableDynamicDisplay);
     findChild<QAction *>("labels")->setChecked(Settings.EnableDisplayLabel);
@@ -38,7 +38,7 @@ void TfrmMain::ShowProjectDetail()
     TfrmProjectDetail dialog(FDocument->Project(), this);
     if (dialog.exec() == QDialog::Accepted)
         FDocument->Edit(QStringLiteral("Project Detail"), TStepScope::OfDetails(),
-                        [&dialog](TWireConfigurationList &project) { dialog.Store(project); });
+            [&dialog](TWireConfigurationList &project) { dialog.Store(project); });
     RefreshStatus();
 }
 

@@ -96,8 +96,8 @@ void TfrmMain::ExportPdf()
 {
     if (!CurrentSequence())
         return;
-    const QString path = Ask.SaveFileName(this, QStringLiteral("Export PDF"), QStringLiteral("PDF Files (*.pdf)"),
-                                          QStringLiteral("pdf"));
+    const QString path = Ask.SaveFileName(
+        this, QStringLiteral("Export PDF"), QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     if (!MayWrite(path))

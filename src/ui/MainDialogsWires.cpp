@@ -27,14 +27,12 @@ void TfrmMain::EditVariableWires()
         return;
     if (!sequence->VariableWires) {
         if (Ask.Message(this, TMessageKind::Information,
-                        QStringLiteral("Variable wire is not enabled. Do you want to enable it?"),
-                        QMessageBox::Yes | QMessageBox::No)
+                QStringLiteral("Variable wire is not enabled. Do you want to enable it?"),
+                QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;
         FDocument->Edit(QStringLiteral("Variable Wire Weight"), TStepScope::OfSequence(number),
-                        [number](TWireConfigurationList &project) {
-                            project.FindByNumber(number)->SetVariableWires(true);
-                        });
+            [number](TWireConfigurationList &project) { project.FindByNumber(number)->SetVariableWires(true); });
     }
     TfrmWires dialog(*FDocument, Ask, Settings.CodeList, number, span, this);
     dialog.exec();
@@ -51,21 +49,21 @@ void TfrmMain::AutomaticCalculation()
         return;
     const TPlanValues values = dialog.Values();
     FDocument->Edit(QStringLiteral("Automatic Calculation"), TStepScope::OfSequence(number),
-                    [number, &values](TWireConfigurationList &project) {
-                        TWireConfiguration &target = *project.FindByNumber(number);
-                        for (size_t i = 0; i < values.Lengths.size(); ++i) {
-                            const int span = int(i) + 1;
-                            target.Spans.SetLengthOf(span, values.Lengths[i]);
-                            target.Spans.SetAngleOf(span, values.Angles[i] * 180 / Pi);
-                        }
-                    });
+        [number, &values](TWireConfigurationList &project) {
+            TWireConfiguration &target = *project.FindByNumber(number);
+            for (size_t i = 0; i < values.Lengths.size(); ++i) {
+                const int span = int(i) + 1;
+                target.Spans.SetLengthOf(span, values.Lengths[i]);
+                target.Spans.SetAngleOf(span, values.Angles[i] * 180 / Pi);
+            }
+        });
 }
 
 void TfrmMain::Import()
 {
     // The dialog first: Cancel must leave the open project as it is.
-    const QString path = Ask.OpenFileName(this, QStringLiteral("Import"),
-                                          QStringLiteral("TARVO Old Format (*.sws);;All Files (*.*)"));
+    const QString path
+        = Ask.OpenFileName(this, QStringLiteral("Import"), QStringLiteral("TARVO Old Format (*.sws);;All Files (*.*)"));
     if (path.isEmpty() || !MayCloseProject())
         return;
     ReadProject(path, &TProjectDocument::Import);

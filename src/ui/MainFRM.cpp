@@ -2,22 +2,22 @@
 
 #include "KorvelEditComp.h"
 #include "uAsk.h"
-#include "uCombinationGrid.h"
 #include "uCalculationRun.h"
-#include "uPlausibility.h"
+#include "uCombinationGrid.h"
+#include "uDesignSize.h"
 #include "uDetailPages.h"
 #include "uDrawingArea.h"
 #include "uFormParts.h"
 #include "uGeometry.h"
+#include "uGlobalSettings.h"
+#include "uHelpContext.h"
 #include "uIcons.h"
 #include "uIniFile.h"
-#include "uGlobalSettings.h"
+#include "uPlausibility.h"
 #include "uProjectDocument.h"
-#include "uWires.h"
-#include "uHelpContext.h"
 #include "uQtText.h"
-#include "uDesignSize.h"
 #include "uTopology.h"
+#include "uWires.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +67,7 @@ TfrmMain::TfrmMain(TGlobalSetting &settings, TAsk &ask, TResultWindows results, 
     MainSplitter->addWidget(BuildLeftPane());
     MainSplitter->addWidget(BuildRightPane());
     MainSplitter->setStretchFactor(1, 1);
-    MainSplitter->setSizes({192, 598});
+    MainSplitter->setSizes({ 192, 598 });
     setCentralWidget(MainSplitter);
     BuildStatusBar();
     BuildActions();
@@ -105,10 +105,11 @@ QWidget *TfrmMain::BuildLeftPane()
     topLayout->addWidget(tvSpanWireList);
     split->addWidget(top);
 
-    QWidget *bottom = NewCombinationsPane("Angle (Degree)", {30, 28, 33, 37, 67}, Settings.ResizeForm, sgCombinations);
+    QWidget *bottom
+        = NewCombinationsPane("Angle (Degree)", { 30, 28, 33, 37, 67 }, Settings.ResizeForm, sgCombinations);
     connect(sgCombinations, &QTableWidget::cellDoubleClicked, this, [this] { Run(&TfrmMain::EditCombinations); });
     split->addWidget(bottom);
-    split->setSizes({340, 211});
+    split->setSizes({ 340, 211 });
     return split;
 }
 
@@ -129,7 +130,8 @@ QWidget *TfrmMain::BuildRightPane()
     edtType->setObjectName(QStringLiteral("edtType"));
     edtType->setReadOnly(true);
     connect(edtID, &QLineEdit::editingFinished, this, &TfrmMain::CommitIdentification);
-    AddLabelledFields(header, {{"Sequence #:", edtSequenceNumber}, {"Identification:", edtID}, {"Type:", edtType}});
+    AddLabelledFields(
+        header, { { "Sequence #:", edtSequenceNumber }, { "Identification:", edtID }, { "Type:", edtType } });
     column->addLayout(header);
     RightSplitter = new QSplitter(Qt::Vertical);
     RightSplitter->setObjectName(QStringLiteral("splRight"));
@@ -138,7 +140,7 @@ QWidget *TfrmMain::BuildRightPane()
     RightSplitter->addWidget(imgSpanWire);
     RightSplitter->addWidget(pgDetail);
     RightSplitter->setStretchFactor(0, 1);
-    RightSplitter->setSizes({330, 190});
+    RightSplitter->setSizes({ 330, 190 });
     column->addWidget(RightSplitter);
     return right;
 }
@@ -164,14 +166,14 @@ void TfrmMain::SetWindowSizes()
 
     const QRect available = screen()->availableGeometry();
     resize(FirstWindowSize(available.size(), WholeMinimum));
-    if (!Memory.Restore(*this, {MainSplitter, RightSplitter}))
+    if (!Memory.Restore(*this, { MainSplitter, RightSplitter }))
         move(available.center() - rect().center());
 }
 
 void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("sbStatus"));
-    const int widths[] = {100, 120, 75, 120, 75, 50};
+    const int widths[] = { 100, 120, 75, 120, 75, 50 };
     for (int i = 0; i < 6; ++i) {
         Panels[i] = new QLabel;
         Panels[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
@@ -215,9 +217,7 @@ void TfrmMain::CommitIdentification()
     edtID->setModified(false);
     const std::string text = edtID->text().toStdString();
     FDocument->Edit(QStringLiteral("Change Identification"), TStepScope::OfSequence(number),
-                    [number, text](TWireConfigurationList &project) {
-                        project.FindByNumber(number)->SetIdentification(text);
-                    });
+        [number, text](TWireConfigurationList &project) { project.FindByNumber(number)->SetIdentification(text); });
 }
 
 void TfrmMain::ShowSequence(int number)
@@ -285,10 +285,10 @@ void TfrmMain::RefreshSequenceTree(int show)
 {
     Refreshing = true;
     tvSpanWireList->clear();
-    auto *root = new QTreeWidgetItem(tvSpanWireList, {QStringLiteral("Sequences")});
+    auto *root = new QTreeWidgetItem(tvSpanWireList, { QStringLiteral("Sequences") });
     QList<QTreeWidgetItem *> nodes;
     for (const TWireConfiguration *sequence : FDocument->Project()) {
-        auto *node = new QTreeWidgetItem({Text(sequence->DisplayName())});
+        auto *node = new QTreeWidgetItem({ Text(sequence->DisplayName()) });
         node->setData(0, Qt::UserRole, sequence->Number);
         node->setIcon(0, TypeIcon(sequence->SequenceType));
         nodes << node;
@@ -323,21 +323,21 @@ void TfrmMain::RefreshHeader()
 void TfrmMain::RefreshStatus()
 {
     const TWireConfigurationList &project = FDocument->Project();
-    const QString file = project.FileName.empty() ? QStringLiteral("<new>")
-                                                  : QFileInfo(Text(project.FileName)).fileName();
+    const QString file
+        = project.FileName.empty() ? QStringLiteral("<new>") : QFileInfo(Text(project.FileName)).fileName();
     Panels[0]->setText(Text(project.Author));
     Panels[1]->setText(Text(project.ProjectName));
     Panels[2]->setText(Text(DateToStr(project.ProjectDate)));
     Panels[3]->setText(file);
     Panels[4]->setText(FDocument->IsModified() ? QStringLiteral("Modified") : QString());
     const TWireConfiguration *sequence = project.FindByNumber(CurrentSequence());
-    Panels[5]->setText(!sequence                          ? QString()
-                       : !TGeometry::IsComplete(*sequence) ? QStringLiteral("Data are not completed")
-                       : !TGeometry::IsValid(*sequence)    ? QStringLiteral("Data are not valid")
-                                                           : QString());
-    setWindowTitle(QStringLiteral("%1 - %2  [%3]")
-                       .arg(QLatin1String(TGlobalSetting::ProductAcronym), QLatin1String(TGlobalSetting::ProductTitle),
-                            file));
+    Panels[5]->setText(!sequence                ? QString()
+            : !TGeometry::IsComplete(*sequence) ? QStringLiteral("Data are not completed")
+            : !TGeometry::IsValid(*sequence)    ? QStringLiteral("Data are not valid")
+                                                : QString());
+    setWindowTitle(
+        QStringLiteral("%1 - %2  [%3]")
+            .arg(QLatin1String(TGlobalSetting::ProductAcronym), QLatin1String(TGlobalSetting::ProductTitle), file));
 }
 
 void TfrmMain::RefreshDrawing()
@@ -389,8 +389,8 @@ bool TfrmMain::ReadProject(const QString &path, void (TProjectDocument::*reader)
         (FDocument->*reader)(path.toStdString());
     } catch (const std::exception &error) {
         Ask.Tell(this, TMessageKind::Error,
-                 QStringLiteral("Cannot open <%1>. The file is not a TARVO file or it is corrupted.\n%2")
-                     .arg(path, Text(error.what())));
+            QStringLiteral("Cannot open <%1>. The file is not a TARVO file or it is corrupted.\n%2")
+                .arg(path, Text(error.what())));
         RefreshStatus();
         return false;
     }
@@ -426,12 +426,12 @@ bool TfrmMain::MayCloseProject()
     // Without a sequence there is nothing Save could write.
     if (FDocument->Project().Empty())
         return Ask.Message(this, TMessageKind::Information,
-                           QStringLiteral("Project has not been saved, do you want to close it anyway?"),
-                           QMessageBox::Yes | QMessageBox::Cancel)
+                   QStringLiteral("Project has not been saved, do you want to close it anyway?"),
+                   QMessageBox::Yes | QMessageBox::Cancel)
             == QMessageBox::Yes;
     switch (Ask.Message(this, TMessageKind::Warning,
-                        QStringLiteral("The project has been modified. Do you want to save your changes?"),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        QStringLiteral("The project has been modified. Do you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
     case QMessageBox::Save:
         return SaveProject();
     case QMessageBox::Discard:
@@ -478,9 +478,9 @@ bool TfrmMain::MayWrite(const QString &path)
 {
     return !QFileInfo::exists(path)
         || Ask.Message(this, TMessageKind::Warning,
-                       QStringLiteral("A file <%1> already exists. Do you want overwrite it?").arg(path),
-                       QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+               QStringLiteral("A file <%1> already exists. Do you want overwrite it?").arg(path),
+               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool TfrmMain::SaveTo(const QString &path)
@@ -500,8 +500,9 @@ bool TfrmMain::SaveTo(const QString &path)
 void TfrmMain::AddSequence(int type)
 {
     const int number = FDocument->Project().NextNumber();
-    FDocument->Edit(QStringLiteral("Add %1").arg(Text(Topology(type).TypeName)), TStepScope::OfSequenceList(),
-                    [type](TWireConfigurationList &project) { project.AddSequence(type); }, number);
+    FDocument->Edit(
+        QStringLiteral("Add %1").arg(Text(Topology(type).TypeName)), TStepScope::OfSequenceList(),
+        [type](TWireConfigurationList &project) { project.AddSequence(type); }, number);
 }
 
 void TfrmMain::Duplicate()
@@ -510,12 +511,13 @@ void TfrmMain::Duplicate()
     if (!source)
         return;
     const int number = FDocument->Project().NextNumber();
-    FDocument->Edit(QStringLiteral("Duplicate Sequence"), TStepScope::OfSequenceList(),
-                    [source](TWireConfigurationList &project) {
-                        // The model cannot reach the engine: the copy's plan is laid out here.
-                        TGeometry::ComputePlanLayout(*project.DuplicateSequence(*source));
-                    },
-                    number);
+    FDocument->Edit(
+        QStringLiteral("Duplicate Sequence"), TStepScope::OfSequenceList(),
+        [source](TWireConfigurationList &project) {
+            // The model cannot reach the engine: the copy's plan is laid out here.
+            TGeometry::ComputePlanLayout(*project.DuplicateSequence(*source));
+        },
+        number);
 }
 
 void TfrmMain::Remove()
@@ -525,12 +527,13 @@ void TfrmMain::Remove()
         return;
     const int number = item->data(0, Qt::UserRole).toInt();
     if (Ask.Message(this, TMessageKind::Information,
-                    QStringLiteral("Do you really want to delete the sequence identified by %1?").arg(item->text(0)),
-                    QMessageBox::Yes | QMessageBox::Cancel)
+            QStringLiteral("Do you really want to delete the sequence identified by %1?").arg(item->text(0)),
+            QMessageBox::Yes | QMessageBox::Cancel)
         != QMessageBox::Yes)
         return;
-    FDocument->Edit(QStringLiteral("Remove Sequence"), TStepScope::OfSequenceList(number),
-                    [number](TWireConfigurationList &project) { project.RemoveSequence(number); }, -1);
+    FDocument->Edit(
+        QStringLiteral("Remove Sequence"), TStepScope::OfSequenceList(number),
+        [number](TWireConfigurationList &project) { project.RemoveSequence(number); }, -1);
 }
 
 bool TfrmMain::RunCalculation()
@@ -596,7 +599,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    Memory.Save(*this, {MainSplitter, RightSplitter});
+    Memory.Save(*this, { MainSplitter, RightSplitter });
     event->accept();
 }
 

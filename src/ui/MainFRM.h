@@ -34,13 +34,14 @@ class TWireConfigurationList;
 // How Calculate opens its windows; the result windows set it. The results
 // open on sequence `sequence`.
 struct TResultWindows {
-    std::function<void(QWidget *parent, const TWireConfigurationList &project, const TGlobalSetting &settings,
-                       int sequence)>
+    std::function<void(
+        QWidget *parent, const TWireConfigurationList &project, const TGlobalSetting &settings, int sequence)>
         ShowResult;
     std::function<void(QWidget *parent, const QString &listing)> ShowErrors;
 };
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow
+{
     Q_OBJECT
 public:
     TfrmMain(TGlobalSetting &settings, TAsk &ask, TResultWindows results, QWidget *parent = nullptr);

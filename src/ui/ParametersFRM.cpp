@@ -29,15 +29,15 @@ struct TFlagRow {
 };
 
 const TFlagRow FlagRows[] = {
-    {"cbResizeForm", "Enable Resize Forms", &TGlobalSetting::ResizeForm, nullptr},
-    {"cbDynamicDisplay", "Enable Dynamic Display", &TGlobalSetting::EnableDynamicDisplay, nullptr},
-    {"cbDisplayLabel", "Enable Display Label", &TGlobalSetting::EnableDisplayLabel, nullptr},
-    {"cbProjectDetail", "Display Automatic Project Detail ", &TGlobalSetting::AutomaticProjectDetail, nullptr},
-    {"cbWarp", "Enable Adjust Box Angles", nullptr, &TTARVOParameters::Warp},
-    {"cbEnableWires", "Enable Variable Wire Weight", nullptr, &TTARVOParameters::VariableWire},
-    {"cbEnableRelativeHeight", "Enable Relative Signal Height", nullptr, &TTARVOParameters::RelativeSignal},
-    {"cbPrintLoadedProfiles", "Print Loaded Profiles", &TGlobalSetting::PrintLoadedProfiles, nullptr},
-    {"cbPrintSAGStudies", "Print SAG Studies", &TGlobalSetting::PrintSAGStudies, nullptr},
+    { "cbResizeForm", "Enable Resize Forms", &TGlobalSetting::ResizeForm, nullptr },
+    { "cbDynamicDisplay", "Enable Dynamic Display", &TGlobalSetting::EnableDynamicDisplay, nullptr },
+    { "cbDisplayLabel", "Enable Display Label", &TGlobalSetting::EnableDisplayLabel, nullptr },
+    { "cbProjectDetail", "Display Automatic Project Detail ", &TGlobalSetting::AutomaticProjectDetail, nullptr },
+    { "cbWarp", "Enable Adjust Box Angles", nullptr, &TTARVOParameters::Warp },
+    { "cbEnableWires", "Enable Variable Wire Weight", nullptr, &TTARVOParameters::VariableWire },
+    { "cbEnableRelativeHeight", "Enable Relative Signal Height", nullptr, &TTARVOParameters::RelativeSignal },
+    { "cbPrintLoadedProfiles", "Print Loaded Profiles", &TGlobalSetting::PrintLoadedProfiles, nullptr },
+    { "cbPrintSAGStudies", "Print SAG Studies", &TGlobalSetting::PrintSAGStudies, nullptr },
 };
 
 bool &FlagOf(TGlobalSetting &settings, const TFlagRow &row)
@@ -57,11 +57,12 @@ struct TNumberRow {
 };
 
 const TNumberRow NumberRows[] = {
-    {"edtMinClearance", "Min. clearance ground to wire (ft):", &TTARVOParameters::MinClearance},
-    {"edtWireWeight", "Weight of Wire (lbs/ft):", &TTARVOParameters::WireWeight},
-    {"edtWindPressure", "Wind Pressure (psf):", &TTARVOParameters::WindPressure},
-    {"edtDefaultDesignFactor", "Default Design Factor;:", &TTARVOParameters::DesignFactor},
-    {"edtMinSignalClearance", "Min. clearance pavement to signal bottom (ft):", &TTARVOParameters::MinSignalClearance},
+    { "edtMinClearance", "Min. clearance ground to wire (ft):", &TTARVOParameters::MinClearance },
+    { "edtWireWeight", "Weight of Wire (lbs/ft):", &TTARVOParameters::WireWeight },
+    { "edtWindPressure", "Wind Pressure (psf):", &TTARVOParameters::WindPressure },
+    { "edtDefaultDesignFactor", "Default Design Factor;:", &TTARVOParameters::DesignFactor },
+    { "edtMinSignalClearance",
+        "Min. clearance pavement to signal bottom (ft):", &TTARVOParameters::MinSignalClearance },
 };
 
 // Why a number cannot be taken; empty when it can.
@@ -70,8 +71,8 @@ QString RangeError(const TNumberRow &row, double value)
     const std::string problem = TTARVOParameters::RangeProblem(row.Field, value);
     if (problem.empty())
         return {};
-    return QStringLiteral("%1 %2 %3.").arg(QLatin1String(row.Caption), QString::fromStdString(FloatToStr(value)),
-                                           QString::fromStdString(problem));
+    return QStringLiteral("%1 %2 %3.")
+        .arg(QLatin1String(row.Caption), QString::fromStdString(FloatToStr(value)), QString::fromStdString(problem));
 }
 
 struct TColorRow {
@@ -81,10 +82,13 @@ struct TColorRow {
 };
 
 const TColorRow ColorRows[] = {
-    {"Pole", "Pole: ", &TCustomColor::PoleColor},       {"Ring", "Ring:", &TCustomColor::RingColor},
-    {"Wire", "Wire:", &TCustomColor::WireColor},        {"Sign", "Sign:", &TCustomColor::SignColor},
-    {"Signal", "Signal:", &TCustomColor::SignalColor},  {"Line", "Draw Line:", &TCustomColor::LineColor},
-    {"Background", "Background:", &TCustomColor::ImageBackground},
+    { "Pole", "Pole: ", &TCustomColor::PoleColor },
+    { "Ring", "Ring:", &TCustomColor::RingColor },
+    { "Wire", "Wire:", &TCustomColor::WireColor },
+    { "Sign", "Sign:", &TCustomColor::SignColor },
+    { "Signal", "Signal:", &TCustomColor::SignalColor },
+    { "Line", "Draw Line:", &TCustomColor::LineColor },
+    { "Background", "Background:", &TCustomColor::ImageBackground },
 };
 
 // A font sample is painted on the colour the font is drawn on.
@@ -96,11 +100,11 @@ struct TFontRow {
 };
 
 const TFontRow FontRows[] = {
-    {"Pole", "Pole: ", &TCustomColor::PoleFont, &TCustomColor::PoleColor},
-    {"Ring", "Ring: ", &TCustomColor::RingFont, &TCustomColor::ImageBackground},
-    {"Elevation", "Elevation:", &TCustomColor::ElevationFont, &TCustomColor::ImageBackground},
-    {"Wire", "Wire:", &TCustomColor::WireFont, &TCustomColor::ImageBackground},
-    {"Angle", "Angle:", &TCustomColor::AngleFont, &TCustomColor::ImageBackground},
+    { "Pole", "Pole: ", &TCustomColor::PoleFont, &TCustomColor::PoleColor },
+    { "Ring", "Ring: ", &TCustomColor::RingFont, &TCustomColor::ImageBackground },
+    { "Elevation", "Elevation:", &TCustomColor::ElevationFont, &TCustomColor::ImageBackground },
+    { "Wire", "Wire:", &TCustomColor::WireFont, &TCustomColor::ImageBackground },
+    { "Angle", "Angle:", &TCustomColor::AngleFont, &TCustomColor::ImageBackground },
 };
 
 void CopyColors(const TCustomColor &from, TCustomColor &to)
@@ -299,7 +303,8 @@ void TfrmParameters::accept()
             values.push_back(Numbers[i]->NumericOutput());
             problem = RangeError(NumberRows[i], values.back());
         } catch (const EConvertError &error) {
-            problem = QStringLiteral("%1 %2").arg(QLatin1String(NumberRows[i].Caption), QString::fromStdString(error.what()));
+            problem = QStringLiteral("%1 %2").arg(
+                QLatin1String(NumberRows[i].Caption), QString::fromStdString(error.what()));
         }
         if (problem.isEmpty())
             continue;

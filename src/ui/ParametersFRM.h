@@ -16,7 +16,8 @@ namespace corvadel {
 class TAsk;
 class TKorvelEdit;
 
-class TfrmParameters : public QDialog {
+class TfrmParameters : public QDialog
+{
     Q_OBJECT
 public:
     TfrmParameters(const TGlobalSetting &settings, TAsk &ask, QWidget *parent = nullptr);
@@ -41,8 +42,8 @@ private:
     const TGlobalSetting &Settings;
     TAsk &Ask;
     TCustomColor WorkingColors; // the colours and fonts as chosen so far
-    std::vector<QCheckBox *> Flags;      // in the order of the flag table
-    std::vector<TKorvelEdit *> Numbers;  // in the order of the number table
+    std::vector<QCheckBox *> Flags; // in the order of the flag table
+    std::vector<TKorvelEdit *> Numbers; // in the order of the number table
     std::vector<double> AcceptedNumbers; // filled by OK
     std::vector<QLabel *> Swatches;
     std::vector<QLabel *> Samples;

@@ -30,7 +30,8 @@ TKorvelEdit *TextField(const char *name, const std::string &text)
 // broken in the file.
 QString MemoText(const std::string &comments)
 {
-    return QString::fromStdString(comments).replace(QRegularExpression(QStringLiteral("\r\n|\r")), QStringLiteral("\n"));
+    return QString::fromStdString(comments).replace(
+        QRegularExpression(QStringLiteral("\r\n|\r")), QStringLiteral("\n"));
 }
 
 } // namespace

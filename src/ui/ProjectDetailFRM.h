@@ -17,7 +17,8 @@ namespace corvadel {
 class TKorvelEdit;
 class TWireConfigurationList;
 
-class TfrmProjectDetail : public QDialog {
+class TfrmProjectDetail : public QDialog
+{
     Q_OBJECT
 public:
     static constexpr int MaxTextLength = 25;

@@ -8,9 +8,9 @@
 #include "uHelpContext.h"
 #include "uIcons.h"
 #include "uProjectDocument.h"
+#include "uQtText.h"
 #include "uTextGrid.h"
 #include "uWires.h"
-#include "uQtText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -40,8 +40,12 @@ struct TCategory {
     const char *Code;
 };
 const TCategory Categories[] = {
-    {"custom", "Custom", CustomCategory}, {"s1a", "1", "S1A"}, {"s3a", "3", "S3A"},
-    {"s4a", "4", "S4A"},                  {"s5a", "5", "S5A"}, {"s5b", "5", "S5B"},
+    { "custom", "Custom", CustomCategory },
+    { "s1a", "1", "S1A" },
+    { "s3a", "3", "S3A" },
+    { "s4a", "4", "S4A" },
+    { "s5a", "5", "S5A" },
+    { "s5b", "5", "S5B" },
 };
 
 const int CodeColumn = 6; // of the typical grid
@@ -107,25 +111,17 @@ void AssignFields(TBaseSignal &target, const TBaseSignal &source)
 
 QStringList ItemRow(const TBaseSignal &item)
 {
-    return {QString::number(item.Number),
-            item.IsSignal ? QStringLiteral("Signal") : QStringLiteral("Sign"),
-            Text(item.SignalType),
-            item.IsSignal ? General(item.LensSize) : QString(),
-            Text(item.Material),
-            item.IsSignal ? QString() : General(item.SignArea),
-            General(item.SimpleDeadLoad),
-            General(item.SimpleAreaFactor),
-            General(item.Distance),
-            General(item.AreaMultiplier),
-            General(item.LoadMultiplier),
-            General(item.DeadLoad()),
-            General(item.WindArea())};
+    return { QString::number(item.Number), item.IsSignal ? QStringLiteral("Signal") : QStringLiteral("Sign"),
+        Text(item.SignalType), item.IsSignal ? General(item.LensSize) : QString(), Text(item.Material),
+        item.IsSignal ? QString() : General(item.SignArea), General(item.SimpleDeadLoad),
+        General(item.SimpleAreaFactor), General(item.Distance), General(item.AreaMultiplier),
+        General(item.LoadMultiplier), General(item.DeadLoad()), General(item.WindArea()) };
 }
 
 } // namespace
 
-TfrmSignals::TfrmSignals(TProjectDocument &document, TGlobalSetting &settings, TAsk &ask, int sequence, int span,
-                         QWidget *parent)
+TfrmSignals::TfrmSignals(
+    TProjectDocument &document, TGlobalSetting &settings, TAsk &ask, int sequence, int span, QWidget *parent)
     : QDialog(parent)
     , Document(document)
     , Settings(settings)
@@ -138,9 +134,9 @@ TfrmSignals::TfrmSignals(TProjectDocument &document, TGlobalSetting &settings, T
     setWindowTitle(QStringLiteral("Signals and  Signs Distribution in the Span #%1").arg(span));
 
     sgSignalList = NewTextGrid("sgSignalList",
-                               {"#", "Type", "Category", "Lens Size", "Material", "Sign Area", "Weight",
-                                "Area Factor", "Distance", "xArea", "xLoad", "Dead Load", "Area"},
-                               {28, 45, 92, 56, 83, 64, 63, 63, 62, 40, 38, 65, 64});
+        { "#", "Type", "Category", "Lens Size", "Material", "Sign Area", "Weight", "Area Factor", "Distance", "xArea",
+            "xLoad", "Dead Load", "Area" },
+        { 28, 45, 92, 56, 83, 64, 63, 63, 62, 40, 38, 65, 64 });
     sgSignalList->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(sgSignalList, &QTableWidget::cellClicked, this, [this](int row) { LoadItem(row); });
 
@@ -176,16 +172,16 @@ QWidget *TfrmSignals::BuildSignalsPage()
     lvCategories->setFlow(QListView::LeftToRight);
     lvCategories->setWrapping(false);
     lvCategories->setMovement(QListView::Static);
-    lvCategories->setIconSize({32, 32});
-    lvCategories->setGridSize({64, 58});
+    lvCategories->setIconSize({ 32, 32 });
+    lvCategories->setGridSize({ 64, 58 });
     lvCategories->setFixedHeight(66);
     for (const TCategory &category : Categories)
-        lvCategories->addItem(new QListWidgetItem(CategoryIcon(QLatin1String(category.Icon)),
-                                                  QLatin1String(category.Caption)));
+        lvCategories->addItem(
+            new QListWidgetItem(CategoryIcon(QLatin1String(category.Icon)), QLatin1String(category.Caption)));
     // A click on the icon already selected shows its typical pane again.
     connect(lvCategories, &QListWidget::currentRowChanged, this, &TfrmSignals::CategoryClicked);
     connect(lvCategories, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { CategoryClicked(lvCategories->row(item)); });
+        [this](QListWidgetItem *item) { CategoryClicked(lvCategories->row(item)); });
     column->addWidget(lvCategories);
 
     auto *bar = new QHBoxLayout;
@@ -211,8 +207,7 @@ QWidget *TfrmSignals::BuildTypicalPane()
     auto *column = new QVBoxLayout(pnTypical);
     column->setContentsMargins(0, 0, 0, 0);
     sgTypicalSignals = NewTextGrid("sgTypicalSignals",
-                                   {"Sections", "Lens Size", "Material", "Weight", "Height", "Area Factor", ""},
-                                   {56, 87, 90, 84, 84, 89, 64});
+        { "Sections", "Lens Size", "Material", "Weight", "Height", "Area Factor", "" }, { 56, 87, 90, 84, 84, 89, 64 });
     sgTypicalSignals->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(sgTypicalSignals, &QTableWidget::cellClicked, this, [this](int row) { TypicalRowClicked(row); });
     column->addWidget(sgTypicalSignals);
@@ -233,12 +228,12 @@ QWidget *TfrmSignals::BuildCustomPane()
     edtSignalHeight = NewEdit("edtSignalHeight", etFloat);
     edtSignalAreaFactor = NewEdit("edtSignalAreaFactor", etFloat);
     const std::pair<const char *, TKorvelEdit *> fields[] = {
-        {"Sections:", edtSignalSections},
-        {"Lens Size (inches):", edtSignalLensSize},
-        {"Material:", edtSignalMaterial},
-        {"Dead Load Weight (lbs):", edtSignalDeadLoad},
-        {"Height (ft):", edtSignalHeight},
-        {"Area Factor (sq ft):", edtSignalAreaFactor},
+        { "Sections:", edtSignalSections },
+        { "Lens Size (inches):", edtSignalLensSize },
+        { "Material:", edtSignalMaterial },
+        { "Dead Load Weight (lbs):", edtSignalDeadLoad },
+        { "Height (ft):", edtSignalHeight },
+        { "Area Factor (sq ft):", edtSignalAreaFactor },
     };
     int row = 1;
     for (const auto &[caption, edit] : fields) {
@@ -256,7 +251,7 @@ QWidget *TfrmSignals::BuildCustomPane()
     form->addWidget(add, 4, 3);
     edtSignalCode = NewEdit("edtSignalCode", etFree, 0);
     edtSignalCategory = NewEdit("edtSignalCategory", etFree, 0);
-    for (TKorvelEdit *hidden : {edtSignalCode, edtSignalCategory}) {
+    for (TKorvelEdit *hidden : { edtSignalCode, edtSignalCategory }) {
         hidden->setParent(pnCustom);
         hidden->hide();
     }
@@ -281,14 +276,14 @@ QWidget *TfrmSignals::BuildSignsPage()
     edtSignAreaFactor = NewEdit("edtSignAreaFactor", etFloat);
     SetReadOnlyLook(edtSignTotalWeight, true);
     SetReadOnlyLook(edtSignAreaFactor, true);
-    for (TKorvelEdit *input : {edtSignArea, edtSignWeight, edtSignHanger})
+    for (TKorvelEdit *input : { edtSignArea, edtSignWeight, edtSignHanger })
         connect(input, &QLineEdit::textChanged, this, &TfrmSignals::RecomputeSignTotals);
     lblPercent = new QLabel;
     lblPercent->setObjectName(QStringLiteral("lblPercent"));
-    const std::pair<const char *, QWidget *> left[] = {
-        {"Type of sign:", cbSignType}, {"Sign Area (sq.ft.):", edtSignArea}, {"Weight (lbs/sq.ft):", edtSignWeight}};
-    const std::pair<const char *, QWidget *> right[] = {
-        {"Hanger (lbs):", edtSignHanger}, {"Total Weight (lbs):", edtSignTotalWeight}};
+    const std::pair<const char *, QWidget *> left[] = { { "Type of sign:", cbSignType },
+        { "Sign Area (sq.ft.):", edtSignArea }, { "Weight (lbs/sq.ft):", edtSignWeight } };
+    const std::pair<const char *, QWidget *> right[]
+        = { { "Hanger (lbs):", edtSignHanger }, { "Total Weight (lbs):", edtSignTotalWeight } };
     for (int i = 0; i < 3; ++i) {
         form->addWidget(new QLabel(QLatin1String(left[i].first)), i + 1, 0);
         form->addWidget(left[i].second, i + 1, 1);
@@ -323,7 +318,8 @@ QWidget *TfrmSignals::BuildBottom()
     auto *form = new QHBoxLayout(multipliers);
     edtAreaMulti = NewEdit("edtAreaMulti", etFloat, 5);
     edtLoadMulti = NewEdit("edtLoadMulti", etFloat, 5);
-    for (const auto &[caption, edit] : {std::pair{"Area Factor:", edtAreaMulti}, std::pair{"Dead Load:", edtLoadMulti}}) {
+    for (const auto &[caption, edit] :
+        { std::pair { "Area Factor:", edtAreaMulti }, std::pair { "Dead Load:", edtLoadMulti } }) {
         edit->SetPrecision(5);
         edit->SetScale(2);
         edit->SetNumericOutput(1);
@@ -335,9 +331,9 @@ QWidget *TfrmSignals::BuildBottom()
     row->addStretch();
 
     const std::tuple<const char *, const char *, void (TfrmSignals::*)()> buttons[] = {
-        {"btnAdd", "&Add", &TfrmSignals::AddClicked},
-        {"btnUpdate", "&Update", &TfrmSignals::UpdateClicked},
-        {"btnRemove", "&Remove", &TfrmSignals::RemoveClicked},
+        { "btnAdd", "&Add", &TfrmSignals::AddClicked },
+        { "btnUpdate", "&Update", &TfrmSignals::UpdateClicked },
+        { "btnRemove", "&Remove", &TfrmSignals::RemoveClicked },
     };
     for (const auto &[name, caption, handler] : buttons) {
         QPushButton *button = NewButton(name, QLatin1String(caption));
@@ -391,8 +387,8 @@ void TfrmSignals::LoadItem(int row)
     }
     // The item's own values, also for a catalogue signal: the catalogue
     // may say otherwise, and Update writes what the fields show.
-    LoadSignalFields({item->Code, item->SignalType, item->Material, item->Sections, item->LensSize,
-                      item->SimpleDeadLoad, item->Height, item->SimpleAreaFactor});
+    LoadSignalFields({ item->Code, item->SignalType, item->Material, item->Sections, item->LensSize,
+        item->SimpleDeadLoad, item->Height, item->SimpleAreaFactor });
     pcSignals->setCurrentIndex(0);
     const TTypicalSignal *entry = CatalogueSignal(Settings.CodeList, item->Code);
     if (!entry) {
@@ -402,7 +398,8 @@ void TfrmSignals::LoadItem(int row)
     ShowCategory(entry->Category);
     int codeRow = 0;
     for (int r = 0; r < sgTypicalSignals->rowCount(); ++r)
-        if (const QTableWidgetItem *cell = sgTypicalSignals->item(r, CodeColumn); cell && cell->text() == Text(item->Code))
+        if (const QTableWidgetItem *cell = sgTypicalSignals->item(r, CodeColumn);
+            cell && cell->text() == Text(item->Code))
             codeRow = r;
     sgTypicalSignals->selectRow(codeRow);
 }
@@ -437,8 +434,8 @@ void TfrmSignals::RefillTypicalGrid()
     std::vector<QStringList> rows;
     for (const auto &view : Settings.CodeList.TypicalSignals()) {
         const TTypicalSignal &entry = *view.Entry;
-        rows.push_back({QString::number(entry.Sections), General(entry.LensSize), Text(entry.Material),
-                        General(entry.Weight), General(entry.Height), General(entry.Area), Text(entry.Code)});
+        rows.push_back({ QString::number(entry.Sections), General(entry.LensSize), Text(entry.Material),
+            General(entry.Weight), General(entry.Height), General(entry.Area), Text(entry.Code) });
     }
     FillTextGrid(sgTypicalSignals, rows);
 }
@@ -449,8 +446,8 @@ void TfrmSignals::TypicalRowClicked(int row)
     if (!cell)
         return;
     if (const TTypicalSignal *entry = CatalogueSignal(Settings.CodeList, cell->text().toStdString()))
-        LoadSignalFields({entry->Code, entry->Category, entry->Material, entry->Sections, entry->LensSize,
-                          entry->Weight, entry->Height, entry->Area});
+        LoadSignalFields({ entry->Code, entry->Category, entry->Material, entry->Sections, entry->LensSize,
+            entry->Weight, entry->Height, entry->Area });
 }
 
 void TfrmSignals::LoadSignalFields(const TSignalFields &values)
@@ -666,7 +663,7 @@ void TfrmSignals::RemoveClicked()
     if (!span || row < 0 || !span->Signals.FindByNumber(row + 1) || sgSignalList->selectedItems().isEmpty())
         return;
     EditSpan(QStringLiteral("Remove Signal"),
-             [row](TBaseWire &wire) { wire.RemoveSignal(wire.Signals.FindByNumber(row + 1)); });
+        [row](TBaseWire &wire) { wire.RemoveSignal(wire.Signals.FindByNumber(row + 1)); });
     const int count = Span() ? Span()->Signals.Count() : 0;
     const int shown = std::min(row, count - 1);
     RefreshItemList(shown);

@@ -27,13 +27,14 @@ class TKorvelEdit;
 class TProjectDocument;
 class TWireConfigurationList;
 
-class TfrmSignals : public QDialog {
+class TfrmSignals : public QDialog
+{
     Q_OBJECT
 public:
     // Edits span `span` of sequence `sequence`; the catalogue of `settings`
     // is the one the signals and sign types come from.
     TfrmSignals(TProjectDocument &document, TGlobalSetting &settings, TAsk &ask, int sequence, int span,
-                QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
 private:
     QWidget *BuildSignalsPage();

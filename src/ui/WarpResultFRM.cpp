@@ -37,8 +37,8 @@ std::array<TKorvelEdit *, 8> AddSpanGroup(QHBoxLayout &groups, const TSpanQuanti
     auto *form = new QFormLayout(group);
     std::array<TKorvelEdit *, 8> fields {};
     for (int n = 1; n <= 8; ++n)
-        fields[static_cast<size_t>(n - 1)] =
-            AddField(*form, QStringLiteral("%1 %2").arg(letter).arg(n), QStringLiteral("edt%1%2").arg(letter).arg(n));
+        fields[static_cast<size_t>(n - 1)]
+            = AddField(*form, QStringLiteral("%1 %2").arg(letter).arg(n), QStringLiteral("edt%1%2").arg(letter).arg(n));
     groups.addWidget(group);
     return fields;
 }
@@ -59,7 +59,7 @@ TfrmWarpResult::TfrmWarpResult(const TWireConfigurationResult &result, QWidget *
     auto *rotationForm = new QFormLayout(rotations);
     rotationForm->addRow(new QLabel("around the Poles"));
     // Pole numbers in the order of the spans they turn: L 1, L 4, L 6, L 8.
-    const std::pair<const char *, int> poles[4] = {{"L 1", 1}, {"L 4", 3}, {"L 6", 4}, {"L 8", 2}};
+    const std::pair<const char *, int> poles[4] = { { "L 1", 1 }, { "L 4", 3 }, { "L 6", 4 }, { "L 8", 2 } };
     TKorvelEdit *rotation[4] = {};
     for (const auto &[label, pole] : poles)
         rotation[pole - 1] = AddField(*rotationForm, label, QStringLiteral("edtRotPole%1").arg(pole));

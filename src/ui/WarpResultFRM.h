@@ -7,7 +7,8 @@ namespace corvadel {
 
 class TWireConfigurationResult;
 
-class TfrmWarpResult : public QDialog {
+class TfrmWarpResult : public QDialog
+{
     Q_OBJECT
 public:
     TfrmWarpResult(const TWireConfigurationResult &result, QWidget *parent = nullptr);

@@ -4,14 +4,14 @@
 #include "uAsk.h"
 #include "uBaseWire.h"
 #include "uCodes.h"
-#include "uFormats.h"
 #include "uFormParts.h"
+#include "uFormats.h"
 #include "uHelpContext.h"
 #include "uProjectDocument.h"
+#include "uQtText.h"
 #include "uSegment.h"
 #include "uTextGrid.h"
 #include "uWires.h"
-#include "uQtText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,8 +36,8 @@ TBaseSegment *FindSegment(const TWireConfigurationList &project, int sequence, i
 
 } // namespace
 
-TfrmWires::TfrmWires(TProjectDocument &document, TAsk &ask, const TCodeList &codes, int sequence, int span,
-                     QWidget *parent)
+TfrmWires::TfrmWires(
+    TProjectDocument &document, TAsk &ask, const TCodeList &codes, int sequence, int span, QWidget *parent)
     : QDialog(parent)
     , Document(document)
     , Ask(ask)
@@ -48,10 +48,9 @@ TfrmWires::TfrmWires(TProjectDocument &document, TAsk &ask, const TCodeList &cod
     setWindowTitle(QStringLiteral("Wire Weights Calculation for Span #%1").arg(span));
     SetHelpContext(this, hcWires);
 
-    sgSegments = NewTextGrid("sgSegments", SegmentHeaders(), {62, 99, 107, 141, 154});
+    sgSegments = NewTextGrid("sgSegments", SegmentHeaders(), { 62, 99, 107, 141, 154 });
     sgCompositionList = NewTextGrid("sgCompositionList",
-                                 {"#", "Wire", "Type", "Qty", "Weight (lbs/ft)", "Composite Weight (lbs/ft)"},
-                                 {44, 80, 84, 47, 116, 195});
+        { "#", "Wire", "Type", "Qty", "Weight (lbs/ft)", "Composite Weight (lbs/ft)" }, { 44, 80, 84, 47, 116, 195 });
 
     cbWireType = new QComboBox;
     cbWireType->setObjectName(QStringLiteral("cbWireType"));
@@ -60,7 +59,8 @@ TfrmWires::TfrmWires(TProjectDocument &document, TAsk &ask, const TCodeList &cod
     cbWireType->setMinimumWidth(180);
     const TCodeList::WireView view = codes.TypicalWires();
     for (const auto &row : view.Rows) {
-        Kinds.push_back({Text(row.Entry->Code), Text(row.Entry->Category), Text(row.Entry->Section), row.Entry->Weight});
+        Kinds.push_back(
+            { Text(row.Entry->Code), Text(row.Entry->Category), Text(row.Entry->Section), row.Entry->Weight });
         cbWireType->addItem(Text(row.Key));
     }
     edtWeight = new TKorvelEdit;
@@ -83,12 +83,13 @@ TfrmWires::TfrmWires(TProjectDocument &document, TAsk &ask, const TCodeList &cod
     btnClose->setObjectName(QStringLiteral("btnClose"));
     auto *btnHelp = new QPushButton(QStringLiteral("&Help"));
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    for (QPushButton *button : {btnAdd, btnUpdate, btnRemove, btnClose, btnHelp})
+    for (QPushButton *button : { btnAdd, btnUpdate, btnRemove, btnClose, btnHelp })
         button->setAutoDefault(false);
 
     auto *editor = new QHBoxLayout;
-    AddLabelledFields(editor, {{"Type:", cbWireType}, {"Weight (lbs/ft ):", edtWeight}, {"Occurrence:", seOccurrence}});
-    for (QPushButton *button : {btnAdd, btnUpdate, btnRemove})
+    AddLabelledFields(
+        editor, { { "Type:", cbWireType }, { "Weight (lbs/ft ):", edtWeight }, { "Occurrence:", seOccurrence } });
+    for (QPushButton *button : { btnAdd, btnUpdate, btnRemove })
         editor->addWidget(button);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(btnHelp);
@@ -154,8 +155,8 @@ void TfrmWires::RefreshCompositions()
     if (segment) {
         int position = 0;
         for (const TSegmentComposition *c : segment->Compositions)
-            rows.push_back({QString::number(position++), Text(c->WireType), Text(c->Description),
-                            QString::number(c->Occurrence), GeneralText(c->WireWeight), GeneralText(c->UnitWeight())});
+            rows.push_back({ QString::number(position++), Text(c->WireType), Text(c->Description),
+                QString::number(c->Occurrence), GeneralText(c->WireWeight), GeneralText(c->UnitWeight()) });
     }
     FillTextGrid(sgCompositionList, rows);
     btnRemove->setEnabled(segment && segment->Compositions.Count() > 1);
@@ -180,9 +181,9 @@ void TfrmWires::LoadComposition(int row)
     if (!segment || row < 0 || row >= segment->Compositions.Count())
         return;
     const TSegmentComposition &c = *segment->Compositions.Objects(row);
-    cbWireType->setCurrentText(c.Description.empty() ? Text(c.WireType)
-                                                     : Text(c.WireType) + QStringLiteral(" - ") + Text(c.Description));
-    Edited = {Text(c.WireCode), Text(c.WireType), Text(c.Description), c.WireWeight};
+    cbWireType->setCurrentText(
+        c.Description.empty() ? Text(c.WireType) : Text(c.WireType) + QStringLiteral(" - ") + Text(c.Description));
+    Edited = { Text(c.WireCode), Text(c.WireType), Text(c.Description), c.WireWeight };
     edtWeight->SetNumericOutput(c.WireWeight);
     ShowWeightEditable(Edited.Type == CustomType);
     seOccurrence->setValue(c.Occurrence);
@@ -217,7 +218,7 @@ bool TfrmWires::ReadEntered(TEntered &entered)
         Ask.Tell(this, TMessageKind::Error, QStringLiteral("The wire weight cannot be negative."));
         return false;
     }
-    entered = {Edited, occurrence};
+    entered = { Edited, occurrence };
     entered.Kind.Weight = weight;
     return true;
 }
@@ -246,13 +247,13 @@ void TfrmWires::Add()
         return;
     const int startPoint = segment->StartPoint;
     Document.Edit(QStringLiteral("Add Wire Composition"), TStepScope::OfSequence(FSequence),
-                  [this, startPoint, e](TWireConfigurationList &project) {
-                      TBaseSegment *target = FindSegment(project, FSequence, FSpan, startPoint);
-                      auto composition = std::make_unique<TSegmentComposition>();
-                      composition->SegmentNumber = startPoint;
-                      Write(*composition, e);
-                      target->Compositions.Add(std::move(composition));
-                  });
+        [this, startPoint, e](TWireConfigurationList &project) {
+            TBaseSegment *target = FindSegment(project, FSequence, FSpan, startPoint);
+            auto composition = std::make_unique<TSegmentComposition>();
+            composition->SegmentNumber = startPoint;
+            Write(*composition, e);
+            target->Compositions.Add(std::move(composition));
+        });
     RefreshSegments();
 }
 
@@ -266,10 +267,11 @@ void TfrmWires::Update()
         return;
     const int startPoint = Segment()->StartPoint;
     Document.Edit(QStringLiteral("Update Wire Composition"), TStepScope::OfSequence(FSequence),
-                  [this, startPoint, row, e](TWireConfigurationList &project) {
-        TSegmentComposition &composition = *FindSegment(project, FSequence, FSpan, startPoint)->Compositions.Objects(row);
-        Write(composition, e);
-    });
+        [this, startPoint, row, e](TWireConfigurationList &project) {
+            TSegmentComposition &composition
+                = *FindSegment(project, FSequence, FSpan, startPoint)->Compositions.Objects(row);
+            Write(composition, e);
+        });
     RefreshSegments();
 }
 
@@ -281,9 +283,9 @@ void TfrmWires::Remove()
         return;
     const int startPoint = Segment()->StartPoint;
     Document.Edit(QStringLiteral("Remove Wire Composition"), TStepScope::OfSequence(FSequence),
-                  [this, startPoint, row](TWireConfigurationList &project) {
-        FindSegment(project, FSequence, FSpan, startPoint)->Compositions.Delete(row);
-    });
+        [this, startPoint, row](TWireConfigurationList &project) {
+            FindSegment(project, FSequence, FSpan, startPoint)->Compositions.Delete(row);
+        });
     RefreshSegments();
 }
 

@@ -20,11 +20,12 @@ class TKorvelEdit;
 class TProjectDocument;
 class TSegmentComposition;
 
-class TfrmWires : public QDialog {
+class TfrmWires : public QDialog
+{
     Q_OBJECT
 public:
     TfrmWires(TProjectDocument &document, TAsk &ask, const TCodeList &codes, int sequence, int span,
-              QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
 private:
     // The wire kind being edited, as the hidden fields hold it.

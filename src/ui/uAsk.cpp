@@ -11,8 +11,7 @@
 namespace corvadel {
 
 QMessageBox::StandardButton TQtAsk::Message(QWidget *parent, TMessageKind kind, const QString &text,
-                                            QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     const QString title = TGlobalSetting::ProductTitle;
     switch (kind) {
@@ -31,8 +30,8 @@ QString TQtAsk::OpenFileName(QWidget *parent, const QString &caption, const QStr
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString TQtAsk::SaveFileName(QWidget *parent, const QString &caption, const QString &filter,
-                             const QString &defaultSuffix)
+QString TQtAsk::SaveFileName(
+    QWidget *parent, const QString &caption, const QString &filter, const QString &defaultSuffix)
 {
     QFileDialog dialog(parent, caption, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -16,42 +16,42 @@ namespace corvadel {
 
 enum class TMessageKind { Information, Warning, Error };
 
-class TAsk {
+class TAsk
+{
 public:
     virtual ~TAsk() = default;
 
     // A message box with the given buttons; returns the button pressed.
     // Without a default button the platform picks one.
     virtual QMessageBox::StandardButton Message(QWidget *parent, TMessageKind kind, const QString &text,
-                                                QMessageBox::StandardButtons buttons,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+        = 0;
     // A file to read; empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
     // A file to write; empty when cancelled. The caller asks its own
     // overwrite question.
-    virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &filter,
-                                 const QString &defaultSuffix) = 0;
+    virtual QString SaveFileName(
+        QWidget *parent, const QString &caption, const QString &filter, const QString &defaultSuffix)
+        = 0;
     virtual std::optional<QColor> Color(QWidget *parent, const QColor &initial) = 0;
     virtual std::optional<QFont> Font(QWidget *parent, const QFont &initial) = 0;
     // The printer dialog; false when cancelled.
     virtual bool Printer(QWidget *parent, QPrinter &printer) = 0;
 
     // An information message with only an OK button.
-    void Tell(QWidget *parent, TMessageKind kind, const QString &text)
-    {
-        Message(parent, kind, text, QMessageBox::Ok);
-    }
+    void Tell(QWidget *parent, TMessageKind kind, const QString &text) { Message(parent, kind, text, QMessageBox::Ok); }
 };
 
 // The real dialogs of the platform.
-class TQtAsk : public TAsk {
+class TQtAsk : public TAsk
+{
 public:
     QMessageBox::StandardButton Message(QWidget *parent, TMessageKind kind, const QString &text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
-    QString SaveFileName(QWidget *parent, const QString &caption, const QString &filter,
-                         const QString &defaultSuffix) override;
+    QString SaveFileName(
+        QWidget *parent, const QString &caption, const QString &filter, const QString &defaultSuffix) override;
     std::optional<QColor> Color(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> Font(QWidget *parent, const QFont &initial) override;
     bool Printer(QWidget *parent, QPrinter &printer) override;

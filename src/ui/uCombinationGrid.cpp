@@ -11,8 +11,8 @@
 
 namespace corvadel {
 
-QWidget *NewCombinationsPane(const char *angleCaption, const std::vector<int> &widths, bool resizeForm,
-                             QTableWidget *&grid)
+QWidget *NewCombinationsPane(
+    const char *angleCaption, const std::vector<int> &widths, bool resizeForm, QTableWidget *&grid)
 {
     auto *pane = new QWidget;
     auto *layout = new QGridLayout(pane);
@@ -25,7 +25,7 @@ QWidget *NewCombinationsPane(const char *angleCaption, const std::vector<int> &w
     }
     layout->addWidget(new QLabel(QStringLiteral("First Pole")), 2, 0, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Second Pole ")), 2, 2, 1, 2);
-    const char *const captions[] = {"Pole No.", "Seq.", "Pole No.", "Seq.", angleCaption};
+    const char *const captions[] = { "Pole No.", "Seq.", "Pole No.", "Seq.", angleCaption };
     for (int c = 0; c < 5; ++c)
         layout->addWidget(new QLabel(QLatin1String(captions[c])), 3, c);
     grid = NewTextGrid("sgCombinations", {}, widths);
@@ -38,8 +38,8 @@ void FillCombinationGrid(QTableWidget *grid, const TCombinationList &combination
 {
     std::vector<QStringList> rows;
     for (const TCombination *c : combinations)
-        rows.push_back({QString::number(c->PoleA), QString::number(c->SequenceA), QString::number(c->PoleB),
-                        QString::number(c->SequenceB), QString::fromStdString(FloatToStr(c->ABAngle))});
+        rows.push_back({ QString::number(c->PoleA), QString::number(c->SequenceA), QString::number(c->PoleB),
+            QString::number(c->SequenceB), QString::fromStdString(FloatToStr(c->ABAngle)) });
     FillTextGrid(grid, rows);
 }
 

@@ -7,9 +7,9 @@ namespace corvadel {
 QSize DesignSize(const QWidget &window, int width, int height, bool resizeForm)
 {
     if (!resizeForm)
-        return {width, height};
+        return { width, height };
     const double scale = window.logicalDpiX() / 96.0;
-    return {int(width * scale), int(height * scale)};
+    return { int(width * scale), int(height * scale) };
 }
 
 QSize FirstWindowSize(const QSize &available, const QSize &minimum)

@@ -3,15 +3,15 @@
 #include "KorvelEditComp.h"
 #include "uAsk.h"
 #include "uCodes.h"
+#include "uFormParts.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
-#include "uFormParts.h"
 #include "uProjectDocument.h"
+#include "uQtText.h"
 #include "uSpanLength.h"
 #include "uTextGrid.h"
 #include "uTopology.h"
 #include "uWires.h"
-#include "uQtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,21 +28,21 @@ namespace corvadel {
 namespace {
 
 const std::string JunctionLetters = "TUVYCDG";
-const char *const BasePoints[] = {"PV", "P1", "P2", "P3", "P4", "P5"};
-const char *const BaseFields[] = {"edtElPavement", "edtElPole1", "edtElPole2", "edtElPole3", "edtElPole4",
-                                  "edtElPole5"};
-const char *const BaseCaptions[] = {"Pavement", "Pole 1", "Pole 2", "Pole 3", "Pole 4", "Pole 5"};
-const char *const MomentFields[] = {"edtMomentPole1", "edtMomentPole2", "edtMomentPole3", "edtMomentPole4",
-                                    "edtMomentPole5"};
+const char *const BasePoints[] = { "PV", "P1", "P2", "P3", "P4", "P5" };
+const char *const BaseFields[]
+    = { "edtElPavement", "edtElPole1", "edtElPole2", "edtElPole3", "edtElPole4", "edtElPole5" };
+const char *const BaseCaptions[] = { "Pavement", "Pole 1", "Pole 2", "Pole 3", "Pole 4", "Pole 5" };
+const char *const MomentFields[]
+    = { "edtMomentPole1", "edtMomentPole2", "edtMomentPole3", "edtMomentPole4", "edtMomentPole5" };
 constexpr const char *NotGiven = "(not given)";
 // Pole distance fields in the order the type's distances fill them.
 const char *const DistanceFields[][7] = {
-    {"edtPD1"},
-    {"edtPD1", "edtPD2", "edtPDX"},
-    {"edtPD1", "edtPD2", "edtPD3", "edtPDX", "edtPDY", "edtPDZ"},
-    {"edtPD1", "edtPD2", "edtPD3", "edtPD4", "edtPDX", "edtPDY", "edtPDZ"},
+    { "edtPD1" },
+    { "edtPD1", "edtPD2", "edtPDX" },
+    { "edtPD1", "edtPD2", "edtPD3", "edtPDX", "edtPDY", "edtPDZ" },
+    { "edtPD1", "edtPD2", "edtPD3", "edtPD4", "edtPDX", "edtPDY", "edtPDZ" },
 };
-const char *const AllDistanceFields[] = {"edtPD1", "edtPD2", "edtPD3", "edtPD4", "edtPDX", "edtPDY", "edtPDZ"};
+const char *const AllDistanceFields[] = { "edtPD1", "edtPD2", "edtPD3", "edtPD4", "edtPDX", "edtPDY", "edtPDZ" };
 
 QString General(double value)
 {
@@ -95,12 +95,12 @@ TDetailPages::TDetailPages(TProjectDocument &document, TAsk &ask, const TGlobalS
     addTab(BuildElevationsPage(), QStringLiteral("Elevations"));
     addTab(BuildDesignPage(), QStringLiteral("Design Data"));
     addTab(BuildGridPage(cbSSpans, sgSignalList, "cbSSpans", "sgSignalList",
-                         {"#", "Type", "Distance (ft.)", "Area Factor (sq.ft)", "Weight (lbs.)", "Height (ft.)"},
-                         {50, 79, 91, 121, 117, 112}),
-           QStringLiteral("Signals and Signs"));
+               { "#", "Type", "Distance (ft.)", "Area Factor (sq.ft)", "Weight (lbs.)", "Height (ft.)" },
+               { 50, 79, 91, 121, 117, 112 }),
+        QStringLiteral("Signals and Signs"));
     addTab(BuildGridPage(cbWSpans, sgCompositionList, "cbWSpans", "sgCompositionList", SegmentHeaders(),
-                         {40, 74, 78, 133, 246}),
-           QStringLiteral("Wires"));
+               { 40, 74, 78, 133, 246 }),
+        QStringLiteral("Wires"));
     connect(this, &QTabWidget::currentChanged, this, &TDetailPages::DrawingChanged);
     connect(cbSSpans, &QComboBox::activated, this, &TDetailPages::SelectSpan);
     connect(cbWSpans, &QComboBox::activated, this, &TDetailPages::SelectSpan);
@@ -136,8 +136,8 @@ QWidget *TDetailPages::BuildLengthsPage()
         auto *group = new QGroupBox(title);
         auto *grid = new QGridLayout(group);
         for (int n = 1; n <= 8; ++n) {
-            TKorvelEdit *edit = AddField({QStringLiteral("%1%2").arg(prefix).arg(n), QStringLiteral("%1%2").arg(caption).arg(n),
-                                          kind, n});
+            TKorvelEdit *edit = AddField(
+                { QStringLiteral("%1%2").arg(prefix).arg(n), QStringLiteral("%1%2").arg(caption).arg(n), kind, n });
             const int column = n <= 4 ? 0 : 2;
             grid->addWidget(Labels[edit->objectName()], (n - 1) % 4, column);
             grid->addWidget(edit, (n - 1) % 4, column + 1);
@@ -148,11 +148,14 @@ QWidget *TDetailPages::BuildLengthsPage()
     pairGroup(QStringLiteral("Angles (Degrees)"), fkAngle, "edtA", "A");
     auto *group = new QGroupBox(QStringLiteral("Distance between Poles (ft)"));
     auto *grid = new QGridLayout(group);
-    const struct { const char *Name; int Row; int Column; } places[] = {
-        {"edtPD1", 0, 0}, {"edtPD2", 1, 0}, {"edtPD3", 2, 0}, {"edtPD4", 3, 0},
-        {"edtPDX", 0, 2}, {"edtPDY", 2, 2}, {"edtPDZ", 3, 2}};
+    const struct {
+        const char *Name;
+        int Row;
+        int Column;
+    } places[] = { { "edtPD1", 0, 0 }, { "edtPD2", 1, 0 }, { "edtPD3", 2, 0 }, { "edtPD4", 3, 0 }, { "edtPDX", 0, 2 },
+        { "edtPDY", 2, 2 }, { "edtPDZ", 3, 2 } };
     for (const auto &place : places) {
-        TKorvelEdit *edit = AddField({place.Name, QString(), fkShown});
+        TKorvelEdit *edit = AddField({ place.Name, QString(), fkShown });
         grid->addWidget(Labels[place.Name], place.Row, place.Column);
         grid->addWidget(edit, place.Row, place.Column + 1);
     }
@@ -172,7 +175,7 @@ QWidget *TDetailPages::BuildElevationsPage()
         box->setObjectName(QStringLiteral("cb") + letter);
         Flags[i] = box;
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { FlagClicked(i, checked); });
-        TKorvelEdit *edit = AddField({QStringLiteral("edt") + letter, letter, fkPoint, 0, letter.toStdString()});
+        TKorvelEdit *edit = AddField({ QStringLiteral("edt") + letter, letter, fkPoint, 0, letter.toStdString() });
         const int r = i < 4 ? i : i - 4;
         const int c = i < 4 ? 0 : 3;
         grid->addWidget(box, r, c);
@@ -183,7 +186,7 @@ QWidget *TDetailPages::BuildElevationsPage()
     auto *bases = new QGroupBox(QStringLiteral("Base Elevation"));
     auto *baseGrid = new QGridLayout(bases);
     for (int i = 0; i < 6; ++i) {
-        TKorvelEdit *edit = AddField({BaseFields[i], BaseCaptions[i], fkPoint, 0, BasePoints[i]});
+        TKorvelEdit *edit = AddField({ BaseFields[i], BaseCaptions[i], fkPoint, 0, BasePoints[i] });
         const int r = i < 4 ? i : i - 4;
         const int c = i < 4 ? 0 : 2;
         baseGrid->addWidget(Labels[edit->objectName()], r, c);
@@ -196,7 +199,7 @@ QWidget *TDetailPages::BuildElevationsPage()
     auto *momentGrid = new QGridLayout(moments);
     for (int pole = 1; pole <= 5; ++pole) {
         // "P1": the group says what it holds, and the page keeps its width.
-        TKorvelEdit *edit = AddField({MomentFields[pole - 1], BasePoints[pole], fkAllowableMoment, pole});
+        TKorvelEdit *edit = AddField({ MomentFields[pole - 1], BasePoints[pole], fkAllowableMoment, pole });
         edit->SetMaxLength(9);
         const int r = pole < 4 ? pole : pole - 4;
         const int c = pole < 4 ? 0 : 2;
@@ -211,19 +214,18 @@ QWidget *TDetailPages::BuildDesignPage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    const TFieldSpec first[] = {
-        {"edtMinimumSAG", "Min. SAG (ft.):", fkMinSAG},
-        {"edtMaxSAG", "Max. SAG (ft.):", fkMaxSAG},
-        {"edtMinClearance", "Min. clearance ground to wire (ft):", fkMinClearance},
-        {"edtSignalWeights", "Sum of Weights Signals/Signs (lbs):", fkShown},
-        {"edtAreas", "Sum of Areas (sq.ft):", fkShown}};
+    const TFieldSpec first[]
+        = { { "edtMinimumSAG", "Min. SAG (ft.):", fkMinSAG }, { "edtMaxSAG", "Max. SAG (ft.):", fkMaxSAG },
+              { "edtMinClearance", "Min. clearance ground to wire (ft):", fkMinClearance },
+              { "edtSignalWeights", "Sum of Weights Signals/Signs (lbs):", fkShown },
+              { "edtAreas", "Sum of Areas (sq.ft):", fkShown } };
     for (int r = 0; r < 5; ++r) {
         TKorvelEdit *edit = AddField(first[r]);
         grid->addWidget(Labels[edit->objectName()], r, 0);
         grid->addWidget(edit, r, 1);
     }
-    const TFieldSpec second[] = {{"edtWireWeight", "Weight of Wire (lbs/ft):", fkWireWeight},
-                                 {"edtWindPressure", "Wind Pressure (psf):", fkShown}};
+    const TFieldSpec second[] = { { "edtWireWeight", "Weight of Wire (lbs/ft):", fkWireWeight },
+        { "edtWindPressure", "Wind Pressure (psf):", fkShown } };
     for (int r = 0; r < 2; ++r) {
         TKorvelEdit *edit = AddField(second[r]);
         grid->addWidget(Labels[edit->objectName()], r, 2);
@@ -249,14 +251,13 @@ QWidget *TDetailPages::BuildDesignPage()
     connect(cbWarp, &QCheckBox::clicked, this, [this](bool checked) {
         if (Current())
             Document.Edit(QStringLiteral("Adjust Box Angles"), TStepScope::OfSequence(FSequence),
-                          [this, checked](TWireConfigurationList &) { Current()->SetBoxWarp(checked); });
+                [this, checked](TWireConfigurationList &) { Current()->SetBoxWarp(checked); });
     });
     return page;
 }
 
 QWidget *TDetailPages::BuildGridPage(QComboBox *&selector, QTableWidget *&grid, const char *selectorName,
-                                     const char *gridName, const QStringList &headers,
-                                     const std::vector<int> &widths)
+    const char *gridName, const QStringList &headers, const std::vector<int> &widths)
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
@@ -383,8 +384,8 @@ void TDetailPages::RefreshFields(const TWireConfiguration &sequence)
     cbWarp->setChecked(sequence.BoxWarp);
     for (int pole = 1; pole <= 5; ++pole) {
         const TBasePole *found = sequence.Poles.FindByNumber(pole);
-        Fields[MomentFields[pole - 1]]->setText(found && found->AllowableMoment > 0 ? General(found->AllowableMoment)
-                                                                                    : QString());
+        Fields[MomentFields[pole - 1]]->setText(
+            found && found->AllowableMoment > 0 ? General(found->AllowableMoment) : QString());
     }
     RefreshSpanWire(sequence);
 }
@@ -415,13 +416,13 @@ void TDetailPages::SpanWireChosen(int index)
         return;
     const std::string code = cbSpanWire->itemData(index).toString().toStdString();
     const TTypicalWire *strand = Settings.CodeList.FindStrand(code);
-    Document.Edit(QStringLiteral("Span Wire"), TStepScope::OfSequence(FSequence),
-                  [this, code, strand](TWireConfigurationList &) {
-                      TWireConfiguration &s = *Current();
-                      s.SetSpanWire(code);
-                      if (strand)
-                          s.SetWireWeight(strand->Weight);
-                  });
+    Document.Edit(
+        QStringLiteral("Span Wire"), TStepScope::OfSequence(FSequence), [this, code, strand](TWireConfigurationList &) {
+            TWireConfiguration &s = *Current();
+            s.SetSpanWire(code);
+            if (strand)
+                s.SetWireWeight(strand->Weight);
+        });
 }
 
 void TDetailPages::RefreshPoleDistances(const TWireConfiguration &sequence)
@@ -440,7 +441,7 @@ void TDetailPages::RefreshPoleDistances(const TWireConfiguration &sequence)
 
 void TDetailPages::RefreshSpanSelectors(const TWireConfiguration &sequence)
 {
-    for (QComboBox *selector : {cbSSpans, cbWSpans}) {
+    for (QComboBox *selector : { cbSSpans, cbWSpans }) {
         selector->clear();
         for (const TBaseWire *span : sequence.Spans)
             selector->addItem(QString::number(span->Number));
@@ -465,9 +466,9 @@ void TDetailPages::RefreshSignalGrid()
     std::vector<QStringList> rows;
     if (span)
         for (const TBaseSignal *item : span->Signals)
-            rows.push_back({QString::number(item->Number), item->IsSignal ? "Signal" : "Sign", General(item->Distance),
-                            General(item->WindArea()), General(item->DeadLoad()),
-                            item->IsSignal ? General(item->Height) : QString()});
+            rows.push_back({ QString::number(item->Number), item->IsSignal ? "Signal" : "Sign", General(item->Distance),
+                General(item->WindArea()), General(item->DeadLoad()),
+                item->IsSignal ? General(item->Height) : QString() });
     FillTextGrid(sgSignalList, rows);
 }
 
@@ -493,17 +494,17 @@ bool TDetailPages::Commit(TKorvelEdit *edit)
         value = edit->NumericOutput();
     } catch (const EConvertError &error) {
         const QString name = field->Kind == fkAllowableMoment
-                                 ? QStringLiteral("Allowable Base Moment of Pole %1").arg(field->Span)
-                                 : FieldName(Labels[edit->objectName()]->text());
+            ? QStringLiteral("Allowable Base Moment of Pole %1").arg(field->Span)
+            : FieldName(Labels[edit->objectName()]->text());
         Ask.Tell(this, TMessageKind::Error, QStringLiteral("%1: %2").arg(name, Text(error.what())));
         Refresh();
         return false;
     }
     if (field->Kind == fkAllowableMoment && value < 0) {
         Ask.Tell(this, TMessageKind::Error,
-                 QStringLiteral("Allowable Base Moment of Pole %1: %2 is below 0; leave the field empty when not given.")
-                     .arg(field->Span)
-                     .arg(edit->text()));
+            QStringLiteral("Allowable Base Moment of Pole %1: %2 is below 0; leave the field empty when not given.")
+                .arg(field->Span)
+                .arg(edit->text()));
         Refresh();
         return false;
     }
@@ -516,40 +517,47 @@ bool TDetailPages::Commit(TKorvelEdit *edit)
     const double minSAG = kind.Kind == fkMinSAG ? value : sequence->MinSAG;
     const double maxSAG = kind.Kind == fkMaxSAG ? value : sequence->MaxSAG;
     const QString caption = kind.Kind == fkAllowableMoment
-                                ? QStringLiteral("Allowable Base Moment of Pole %1").arg(kind.Span)
-                                : Labels[edit->objectName()]->text().remove(':');
-    Document.Edit(QStringLiteral("Change %1").arg(caption),
-                  TStepScope::OfSequence(FSequence), [this, kind, value](TWireConfigurationList &) {
-                      TWireConfiguration &s = *Current();
-                      switch (kind.Kind) {
-                      case fkLength:
-                          if (s.Spans.FindByNumber(kind.Span))
-                              s.Spans.SetLengthOf(kind.Span, value);
-                          break;
-                      case fkAngle:
-                          if (s.Spans.FindByNumber(kind.Span))
-                              s.Spans.SetAngleOf(kind.Span, value);
-                          break;
-                      case fkPoint:
-                          if (TBaseElevation *point = s.Elevations.FindByName(kind.Point))
-                              point->SetValue(value);
-                          break;
-                      case fkMaxSAG: s.SetMaxSAG(value); break;
-                      case fkMinClearance: s.SetMinClearance(value); break;
-                      case fkWireWeight:
-                          // Another weight is no longer the chosen strand's.
-                          if (value != s.WireWeight)
-                              s.SetSpanWire({});
-                          s.SetWireWeight(value);
-                          break;
-                      case fkAllowableMoment:
-                          if (TBasePole *pole = s.Poles.FindByNumber(kind.Span))
-                              pole->SetAllowableMoment(value);
-                          break;
-                      case fkMinSAG: s.SetMinSAG(value); break;
-                      case fkShown: break;
-                      }
-                  });
+        ? QStringLiteral("Allowable Base Moment of Pole %1").arg(kind.Span)
+        : Labels[edit->objectName()]->text().remove(':');
+    Document.Edit(QStringLiteral("Change %1").arg(caption), TStepScope::OfSequence(FSequence),
+        [this, kind, value](TWireConfigurationList &) {
+            TWireConfiguration &s = *Current();
+            switch (kind.Kind) {
+            case fkLength:
+                if (s.Spans.FindByNumber(kind.Span))
+                    s.Spans.SetLengthOf(kind.Span, value);
+                break;
+            case fkAngle:
+                if (s.Spans.FindByNumber(kind.Span))
+                    s.Spans.SetAngleOf(kind.Span, value);
+                break;
+            case fkPoint:
+                if (TBaseElevation *point = s.Elevations.FindByName(kind.Point))
+                    point->SetValue(value);
+                break;
+            case fkMaxSAG:
+                s.SetMaxSAG(value);
+                break;
+            case fkMinClearance:
+                s.SetMinClearance(value);
+                break;
+            case fkWireWeight:
+                // Another weight is no longer the chosen strand's.
+                if (value != s.WireWeight)
+                    s.SetSpanWire({});
+                s.SetWireWeight(value);
+                break;
+            case fkAllowableMoment:
+                if (TBasePole *pole = s.Poles.FindByNumber(kind.Span))
+                    pole->SetAllowableMoment(value);
+                break;
+            case fkMinSAG:
+                s.SetMinSAG(value);
+                break;
+            case fkShown:
+                break;
+            }
+        });
     if (kind.Kind == fkMinSAG || kind.Kind == fkMaxSAG)
         TellSAGOrder(minSAG, maxSAG);
     return true;
@@ -561,9 +569,9 @@ void TDetailPages::TellSAGOrder(double minSAG, double maxSAG)
     if (maxSAG <= 0 || minSAG <= maxSAG)
         return;
     Ask.Tell(this, TMessageKind::Warning,
-             QStringLiteral("Min. SAG %1 ft is above Max. SAG %2 ft: the sequence cannot be calculated until the "
-                            "maximum is at least the minimum.")
-                 .arg(General(minSAG), General(maxSAG)));
+        QStringLiteral("Min. SAG %1 ft is above Max. SAG %2 ft: the sequence cannot be calculated until the "
+                       "maximum is at least the minimum.")
+            .arg(General(minSAG), General(maxSAG)));
 }
 
 void TDetailPages::FlagClicked(int position, bool checked)
@@ -580,8 +588,8 @@ void TDetailPages::FlagClicked(int position, bool checked)
         return;
     }
     Document.Edit(QStringLiteral("Elevation %1").arg(QChar(JunctionLetters[size_t(position)])),
-                  TStepScope::OfSequence(FSequence),
-                  [this, flags](TWireConfigurationList &) { Current()->Elevations.SetEnteredFlags(flags); });
+        TStepScope::OfSequence(FSequence),
+        [this, flags](TWireConfigurationList &) { Current()->Elevations.SetEnteredFlags(flags); });
 }
 
 void TDetailPages::VariableWiresClicked(bool checked)
@@ -591,15 +599,15 @@ void TDetailPages::VariableWiresClicked(bool checked)
         return;
     if (!checked && sequence->VariableWires
         && Ask.Message(this, TMessageKind::Warning,
-                       QStringLiteral("Disabling variable wire weight, the segments will be reset to %1 lbs/ft.")
-                           .arg(General(sequence->WireWeight)),
-                       QMessageBox::Ok | QMessageBox::Cancel)
+               QStringLiteral("Disabling variable wire weight, the segments will be reset to %1 lbs/ft.")
+                   .arg(General(sequence->WireWeight)),
+               QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok) {
         cbEnableWires->setChecked(true);
         return;
     }
     Document.Edit(QStringLiteral("Variable Wire Weight"), TStepScope::OfSequence(FSequence),
-                  [this, checked](TWireConfigurationList &) { Current()->SetVariableWires(checked); });
+        [this, checked](TWireConfigurationList &) { Current()->SetVariableWires(checked); });
 }
 
 } // namespace corvadel

@@ -24,18 +24,29 @@ class TProjectDocument;
 class TWireConfiguration;
 struct TSequenceTopology;
 
-enum TFieldKind { fkLength, fkAngle, fkPoint, fkMaxSAG, fkMinClearance, fkWireWeight, fkMinSAG, fkAllowableMoment, fkShown };
+enum TFieldKind {
+    fkLength,
+    fkAngle,
+    fkPoint,
+    fkMaxSAG,
+    fkMinClearance,
+    fkWireWeight,
+    fkMinSAG,
+    fkAllowableMoment,
+    fkShown
+};
 
 // What a field of the pages holds.
 struct TFieldSpec {
     QString Name;
     QString Caption;
     TFieldKind Kind;
-    int Span = 0;           // fkLength, fkAngle; the pole of fkAllowableMoment
+    int Span = 0; // fkLength, fkAngle; the pole of fkAllowableMoment
     std::string Point = {}; // fkPoint
 };
 
-class TDetailPages : public QTabWidget {
+class TDetailPages : public QTabWidget
+{
     Q_OBJECT
 public:
     TDetailPages(TProjectDocument &document, TAsk &ask, const TGlobalSetting &settings, QWidget *parent = nullptr);
@@ -67,7 +78,7 @@ private:
     QWidget *BuildElevationsPage();
     QWidget *BuildDesignPage();
     QWidget *BuildGridPage(QComboBox *&selector, QTableWidget *&grid, const char *selectorName, const char *gridName,
-                           const QStringList &headers, const std::vector<int> &widths);
+        const QStringList &headers, const std::vector<int> &widths);
     void ApplyVisibility(const TSequenceTopology &topology, const TElevationList &points);
     void RefreshFields(const TWireConfiguration &sequence);
     void RefreshPoleDistances(const TWireConfiguration &sequence);

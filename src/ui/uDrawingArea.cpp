@@ -55,7 +55,8 @@ void TDrawingArea::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, picture);
     if (!drawn && !StartPicture.isNull()) {
         const QSize size = StartPicture.size().scaled(this->size(), Qt::KeepAspectRatio).boundedTo(StartPicture.size());
-        painter.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), StartPicture);
+        painter.drawImage(
+            QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), StartPicture);
     }
 }
 

@@ -10,7 +10,8 @@ namespace corvadel {
 class TGlobalSetting;
 class TWireConfigurationList;
 
-class TDrawingArea : public QWidget {
+class TDrawingArea : public QWidget
+{
     Q_OBJECT
 public:
     TDrawingArea(const TGlobalSetting &settings, QWidget *parent = nullptr);
@@ -21,7 +22,7 @@ public:
     void Clear() { Show(0, 0, 0); }
     // Shown, centred, while no sequence is drawn; a null image shows nothing.
     void SetStartPicture(const QImage &picture);
-    QSize sizeHint() const override { return {586, 240}; }
+    QSize sizeHint() const override { return { 586, 240 }; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

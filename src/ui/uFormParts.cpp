@@ -54,7 +54,7 @@ QString GeneralText(double value)
 QStringList SegmentHeaders()
 {
     // The total weight of a segment's wires over its length: pounds.
-    return {"#", "From", "To", "Length (ft)", "Weight (lbs)"};
+    return { "#", "From", "To", "Length (ft)", "Weight (lbs)" };
 }
 
 std::vector<QStringList> SegmentRows(const TBaseWire *span)
@@ -63,9 +63,10 @@ std::vector<QStringList> SegmentRows(const TBaseWire *span)
     if (!span)
         return rows;
     for (const TBaseSegment *segment : span->Segments)
-        rows.push_back({QString::number(segment->StartPoint), QString::fromStdString(SegmentPointName(segment->StartPoint)),
-                        QString::fromStdString(SegmentPointName(segment->EndPoint)), GeneralText(segment->Length),
-                        GeneralText(segment->Weight())});
+        rows.push_back(
+            { QString::number(segment->StartPoint), QString::fromStdString(SegmentPointName(segment->StartPoint)),
+                QString::fromStdString(SegmentPointName(segment->EndPoint)), GeneralText(segment->Length),
+                GeneralText(segment->Weight()) });
     return rows;
 }
 

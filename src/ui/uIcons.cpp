@@ -31,9 +31,13 @@ QString IconPath(const QString &name)
 
 // Qt parses an SVG icon as soon as it is made. Most icons stand in menus
 // that may never open, so this one reads its pictures on first painting.
-class TLazyIconEngine : public QIconEngine {
+class TLazyIconEngine : public QIconEngine
+{
 public:
-    TLazyIconEngine(QString normal, QString selected) : Normal(std::move(normal)), Selected(std::move(selected)) {}
+    TLazyIconEngine(QString normal, QString selected)
+        : Normal(std::move(normal))
+        , Selected(std::move(selected))
+    { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {

@@ -11,7 +11,8 @@
 namespace corvadel {
 
 // One step of the history; the document counts what it keeps.
-class TProjectDocument::TStepCommand : public QUndoCommand {
+class TProjectDocument::TStepCommand : public QUndoCommand
+{
 public:
     TStepCommand(TProjectDocument &document, const QString &name, std::shared_ptr<const TProjectStep> step, int show)
         : QUndoCommand(name)
@@ -55,8 +56,7 @@ TProjectDocument::TProjectDocument(const TTARVOParameters &parameters, QObject *
     , Parameters(parameters)
     , Catalogue(catalogue)
     , FProject(std::make_unique<TWireConfigurationList>(parameters, catalogue))
-{
-}
+{ }
 
 TProjectDocument::~TProjectDocument()
 {
@@ -79,8 +79,8 @@ void TProjectDocument::Take(const TProjectStep &step, bool forward, int show)
     Q_EMIT Changed(step.Scope().Parts, show);
 }
 
-void TProjectDocument::Edit(const QString &name, TStepScope scope,
-                            const std::function<void(TWireConfigurationList &)> &change, int show)
+void TProjectDocument::Edit(
+    const QString &name, TStepScope scope, const std::function<void(TWireConfigurationList &)> &change, int show)
 {
     if (show == 0)
         show = scope.Sequence;
@@ -129,7 +129,7 @@ void TProjectDocument::DropOldestSteps()
             ++dropped;
             continue;
         }
-        kept.push_back({command->text(), command->Step, command->Show});
+        kept.push_back({ command->text(), command->Step, command->Show });
     }
     const int cleanAt = FStack.cleanIndex() < 0 ? -1 : FStack.cleanIndex() - dropped;
     FStack.clear();

@@ -14,15 +14,16 @@
 
 namespace corvadel {
 
-class TProjectDocument : public QObject {
+class TProjectDocument : public QObject
+{
     Q_OBJECT
 public:
     // What the undo history may keep before its oldest steps go.
     static constexpr size_t DefaultUndoLimit = size_t(64) << 20;
 
     // The catalogue names the strands the design checks know.
-    explicit TProjectDocument(const TTARVOParameters &parameters, QObject *parent = nullptr,
-                              const TCodeList *catalogue = nullptr);
+    explicit TProjectDocument(
+        const TTARVOParameters &parameters, QObject *parent = nullptr, const TCodeList *catalogue = nullptr);
     ~TProjectDocument() override;
 
     TWireConfigurationList &Project() { return *FProject; }
@@ -34,7 +35,7 @@ public:
     // Afterwards the views show sequence `show` (0 = the one `scope`
     // names, or keep; -1 = the first).
     void Edit(const QString &name, TStepScope scope, const std::function<void(TWireConfigurationList &)> &change,
-              int show = 0);
+        int show = 0);
     // Anything changed since the last open, save or new project.
     bool IsModified() const { return !FStack.isClean(); }
 

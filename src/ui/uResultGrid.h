@@ -7,7 +7,8 @@
 
 namespace corvadel {
 
-class TResultGrid : public QTableWidget {
+class TResultGrid : public QTableWidget
+{
     Q_OBJECT
 public:
     explicit TResultGrid(const QString &name, QWidget *parent = nullptr);

@@ -15,8 +15,8 @@ TResultWindows ResultWindows(const TGlobalSetting &settings, TShowModal show)
     // every calculation: building it costs as much as a large project's
     // calculation.
     auto kept = std::make_shared<QPointer<TfrmDisplayResult>>();
-    return {[show, kept](QWidget *parent, const TWireConfigurationList &project, const TGlobalSetting &settings,
-                         int sequence) {
+    return { [show, kept](
+                 QWidget *parent, const TWireConfigurationList &project, const TGlobalSetting &settings, int sequence) {
                 if (!parent) {
                     TfrmDisplayResult window(project, settings, sequence);
                     window.ShowModal = show;
@@ -24,8 +24,8 @@ TResultWindows ResultWindows(const TGlobalSetting &settings, TShowModal show)
                     return;
                 }
                 TfrmDisplayResult *window = *kept;
-                if (window && window->parentWidget() == parent && &window->ShownProject() == &project &&
-                    &window->ShownSettings() == &settings) {
+                if (window && window->parentWidget() == parent && &window->ShownProject() == &project
+                    && &window->ShownSettings() == &settings) {
                     window->ShowProject(sequence);
                 } else {
                     delete window;
@@ -35,10 +35,10 @@ TResultWindows ResultWindows(const TGlobalSetting &settings, TShowModal show)
                 }
                 show(*window);
             },
-            [show, &settings](QWidget *parent, const QString &listing) {
-                TfrmErrorMessage window(listing, settings.ResizeForm, parent);
-                show(window);
-            }};
+        [show, &settings](QWidget *parent, const QString &listing) {
+            TfrmErrorMessage window(listing, settings.ResizeForm, parent);
+            show(window);
+        } };
 }
 
 } // namespace corvadel

@@ -10,7 +10,8 @@ namespace corvadel {
 bool ConfirmSpanLength(QWidget *parent, TAsk &ask, const TWireConfiguration &sequence, int span, double length)
 {
     if (length <= 0) {
-        ask.Tell(parent, TMessageKind::Error, QStringLiteral("The length of span %1 must be greater than 0.").arg(span));
+        ask.Tell(
+            parent, TMessageKind::Error, QStringLiteral("The length of span %1 must be greater than 0.").arg(span));
         return false;
     }
     const TBaseWire *wire = sequence.Spans.FindByNumber(span);
@@ -22,12 +23,12 @@ bool ConfirmSpanLength(QWidget *parent, TAsk &ask, const TWireConfiguration &seq
     if (dropped == 0)
         return true;
     return ask.Message(parent, TMessageKind::Warning,
-                       QStringLiteral("%1 signal(s) or sign(s) of span %2 lie at or beyond %3 ft and will be removed. "
-                                      "Do you want to continue?")
-                           .arg(dropped)
-                           .arg(span)
-                           .arg(Text(FloatToStr(length))),
-                       QMessageBox::Yes | QMessageBox::Cancel)
+               QStringLiteral("%1 signal(s) or sign(s) of span %2 lie at or beyond %3 ft and will be removed. "
+                              "Do you want to continue?")
+                   .arg(dropped)
+                   .arg(span)
+                   .arg(Text(FloatToStr(length))),
+               QMessageBox::Yes | QMessageBox::Cancel)
         == QMessageBox::Yes;
 }
 

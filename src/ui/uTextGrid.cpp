@@ -39,8 +39,8 @@ void FillTextGrid(QTableWidget *grid, const std::vector<QStringList> &rows)
     grid->setEnabled(!rows.empty());
 }
 
-void AlignCaptionColumns(QGridLayout *captions, int row, QTableWidget *grid, const std::vector<int> &widths,
-                         bool resizeForm)
+void AlignCaptionColumns(
+    QGridLayout *captions, int row, QTableWidget *grid, const std::vector<int> &widths, bool resizeForm)
 {
     captions->setHorizontalSpacing(0);
     for (int column = 0; column < int(widths.size()); ++column) {

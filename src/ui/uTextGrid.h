@@ -18,7 +18,7 @@ void FillTextGrid(QTableWidget *grid, const std::vector<QStringList> &rows);
 // its design width; with "Resize Form" a column is at least as wide as the
 // caption over it in `row` (wrapping captions aside), so the captions line
 // up with their columns at any font size.
-void AlignCaptionColumns(QGridLayout *captions, int row, QTableWidget *grid, const std::vector<int> &widths,
-                         bool resizeForm);
+void AlignCaptionColumns(
+    QGridLayout *captions, int row, QTableWidget *grid, const std::vector<int> &widths, bool resizeForm);
 
 } // namespace corvadel

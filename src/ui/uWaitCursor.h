@@ -5,7 +5,8 @@
 
 namespace corvadel {
 
-class TWaitCursor {
+class TWaitCursor
+{
 public:
     TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~TWaitCursor() { QApplication::restoreOverrideCursor(); }

@@ -22,8 +22,7 @@ std::string RecentKey(int i)
 
 TWindowMemory::TWindowMemory(const TGlobalSetting &settings)
     : Path(settings.ProgramPath.empty() ? std::string() : settings.SettingsPath())
-{
-}
+{ }
 
 void TWindowMemory::Remember(const QString &path)
 {

@@ -14,7 +14,8 @@ namespace corvadel {
 
 class TGlobalSetting;
 
-class TWindowMemory {
+class TWindowMemory
+{
 public:
     static constexpr int RecentCount = 5;
 

@@ -28,7 +28,6 @@ using corvadel::test::Json;
 using corvadel::test::JsonReader;
 using corvadel::test::Quoted;
 
-
 class Calc : public ::testing::Test
 {
 protected:
@@ -81,7 +80,8 @@ TEST_P(CalcExample, CalculatesAndWritesReadableJson)
     for (const Json &sequence : report["sequences"].Items()) {
         SCOPED_TRACE(sequence["identification"].String());
         EXPECT_TRUE(sequence["errors"].Items().empty());
-        EXPECT_EQ(sequence["type"].String(), corvadel::Topology(static_cast<int>(sequence["typeCode"].Number())).TypeName);
+        EXPECT_EQ(
+            sequence["type"].String(), corvadel::Topology(static_cast<int>(sequence["typeCode"].Number())).TypeName);
         ASSERT_FALSE(sequence["results"].Items().empty());
         const Json &first = sequence["results"].Items().front();
         EXPECT_TRUE(first["atMaxSAG"].Bool());
@@ -89,12 +89,12 @@ TEST_P(CalcExample, CalculatesAndWritesReadableJson)
         EXPECT_GE(first["iterations"].Number(), 1);
         EXPECT_GT(first["tension"].Number(), 0);
         for (const Json &span : first["spans"].Items())
-            for (const char *key : {"number", "tensionRelation", "elevationDifference", "endReaction",
-                                    "lowPointDistance", "sag", "planDirection", "planLength", "signals"})
+            for (const char *key : { "number", "tensionRelation", "elevationDifference", "endReaction",
+                     "lowPointDistance", "sag", "planDirection", "planLength", "signals" })
                 EXPECT_TRUE(span.Has(key)) << key;
         for (const Json &pole : first["poles"].Items())
-            for (const char *key : {"number", "stringingTension", "baseMoment", "attachmentElevation",
-                                    "attachmentHeight", "planAngle", "calculatedPlanAngle"})
+            for (const char *key : { "number", "stringingTension", "baseMoment", "attachmentElevation",
+                     "attachmentHeight", "planAngle", "calculatedPlanAngle" })
                 EXPECT_TRUE(pole.Has(key)) << key;
         if (sequence["valid"].Bool()) {
             EXPECT_FALSE(sequence["poleDistances"].IsNull());
@@ -117,8 +117,8 @@ TEST_P(CalcExample, CalculatesAndWritesReadableJson)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CalcExample,
-                         ::testing::Values("simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml",
-                                           "intersection.xml", "legacy.sws"));
+    ::testing::Values(
+        "simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml", "intersection.xml", "legacy.sws"));
 
 TEST_F(Calc, InvalidProjectExitsOneWithTheErrorListing)
 {
@@ -146,7 +146,7 @@ TEST_F(Calc, UnreadableInputOrArgumentsExitTwoWithOneLine)
     ASSERT_EQ(Messages().size(), 1u) << Errors;
     EXPECT_NE(Messages()[0].find(missing), std::string::npos);
 
-    for (const std::string name : {"folder.xml", "folder.sws"}) {
+    for (const std::string name : { "folder.xml", "folder.sws" }) {
         SCOPED_TRACE(name);
         std::filesystem::create_directory(Folder.Path(name));
         EXPECT_EQ(Run(Quoted(Folder.Path(name))), 2);
@@ -154,7 +154,7 @@ TEST_F(Calc, UnreadableInputOrArgumentsExitTwoWithOneLine)
         EXPECT_NE(Messages()[0].find(Folder.Path(name) + "\": it is a folder"), std::string::npos) << Messages()[0];
     }
 
-    for (const std::string content : {"not xml at all", "<XML><NOT_A_PROJECT/></XML>"}) {
+    for (const std::string content : { "not xml at all", "<XML><NOT_A_PROJECT/></XML>" }) {
         SCOPED_TRACE(content);
         Folder.Write("garbage.xml", content);
         EXPECT_EQ(Run(Quoted(Folder.Path("garbage.xml"))), 2);
@@ -178,23 +178,25 @@ TEST_F(Calc, HostileValuesAreListedByNameAndExitOne)
         const char *Example, *From, *To;
         std::string Said;
     } cases[] = {
-        {"simple.xml", "<SIGNAL_DISTANCE>38<", "<SIGNAL_DISTANCE>-3<",
-         "The distance of the signal 1 on the span [L1] should be between 0 and 110 ft, not -3"},
-        {"simple.xml", "<SIGNAL_DISTANCE>72<", "<SIGNAL_DISTANCE>200<",
-         "The distance of the signal 3 on the span [L1] should be between 0 and 110 ft, not 200"},
-        {"simple.xml", "<SEQUENCE_MAX_SAG>5<", "<SEQUENCE_MAX_SAG>1e308<",
-         "The maximum SAG should be less than half the longest span (55 ft), not 1E308"},
-        {"simple.xml", "<SEQUENCE_MIN_SAG>3<", "<SEQUENCE_MIN_SAG>55<",
-         "The minimum SAG should be less than half the longest span (55 ft), not 55"},
-        {"intersection.xml", "<SEQUENCE_B>2<", "<SEQUENCE_B>99<",
-         "The combination 0 (pole 2 of sequence 1 with pole 1 of sequence 99) names sequence 99, which does not exist"},
-        {"legacy.sws", "C 0=0,2,1,1,2,90", "C 0=0,2,1,1,99,90",
-         "The combination 0 (pole 2 of sequence 1 with pole 1 of sequence 99) names sequence 99, which does not exist"},
+        { "simple.xml", "<SIGNAL_DISTANCE>38<", "<SIGNAL_DISTANCE>-3<",
+            "The distance of the signal 1 on the span [L1] should be between 0 and 110 ft, not -3" },
+        { "simple.xml", "<SIGNAL_DISTANCE>72<", "<SIGNAL_DISTANCE>200<",
+            "The distance of the signal 3 on the span [L1] should be between 0 and 110 ft, not 200" },
+        { "simple.xml", "<SEQUENCE_MAX_SAG>5<", "<SEQUENCE_MAX_SAG>1e308<",
+            "The maximum SAG should be less than half the longest span (55 ft), not 1E308" },
+        { "simple.xml", "<SEQUENCE_MIN_SAG>3<", "<SEQUENCE_MIN_SAG>55<",
+            "The minimum SAG should be less than half the longest span (55 ft), not 55" },
+        { "intersection.xml", "<SEQUENCE_B>2<", "<SEQUENCE_B>99<",
+            "The combination 0 (pole 2 of sequence 1 with pole 1 of sequence 99) names sequence 99, which does not "
+            "exist" },
+        { "legacy.sws", "C 0=0,2,1,1,2,90", "C 0=0,2,1,1,99,90",
+            "The combination 0 (pole 2 of sequence 1 with pole 1 of sequence 99) names sequence 99, which does not "
+            "exist" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.To);
         const std::string name = std::string("hostile") + c.Example;
-        Folder.Write(name, corvadel::test::EditedExample(c.Example, {{c.From, c.To}}));
+        Folder.Write(name, corvadel::test::EditedExample(c.Example, { { c.From, c.To } }));
         ASSERT_EQ(Run(Quoted(Folder.Path(name))), 1) << Output << Errors;
         EXPECT_NE(Output.find(c.Said), std::string::npos) << Output;
         EXPECT_EQ(Output.find("Tension (lbs)"), std::string::npos) << "no results are shown";
@@ -215,18 +217,21 @@ TEST_F(Calc, SequencesNumberedWithAGapOrARepeatAreAllCalculated)
     const struct {
         const char *Name, *Second, *Said;
     } cases[] = {
-        {"gap.xml", "5", "the sequences were numbered 1, 5, 3 and are now numbered 1-3, in the order they stand"},
-        {"repeat.xml", "1", "the sequences were numbered 1, 1, 3 and are now numbered 1-3, in the order they stand"},
+        { "gap.xml", "5", "the sequences were numbered 1, 5, 3 and are now numbered 1-3, in the order they stand" },
+        { "repeat.xml", "1", "the sequences were numbered 1, 1, 3 and are now numbered 1-3, in the order they stand" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string second = std::string(">") + c.Second + "<";
-        Folder.Write(c.Name, corvadel::test::EditedExample("intersection.xml", {{"<SEQUENCE_NUMBER>2<", "<SEQUENCE_NUMBER" + second},
-                                                                               {"<SEQUENCE_B>2<", "<SEQUENCE_B" + second}}));
+        Folder.Write(c.Name,
+            corvadel::test::EditedExample("intersection.xml",
+                { { "<SEQUENCE_NUMBER>2<", "<SEQUENCE_NUMBER" + second },
+                    { "<SEQUENCE_B>2<", "<SEQUENCE_B" + second } }));
         ASSERT_EQ(Run(Quoted(Folder.Path(c.Name))), 0) << Output << Errors;
-        for (const char *shown : {"1 - North WYE (WYE)", "2 - South approach (", "3 - East approach ("})
+        for (const char *shown : { "1 - North WYE (WYE)", "2 - South approach (", "3 - East approach (" })
             EXPECT_NE(("\n" + Output).find(std::string("\n") + shown), std::string::npos) << shown << "\n" << Output;
-        EXPECT_NE(Errors.find("corvadel: warning: " + Folder.Path(c.Name) + ": " + c.Said), std::string::npos) << Errors;
+        EXPECT_NE(Errors.find("corvadel: warning: " + Folder.Path(c.Name) + ": " + c.Said), std::string::npos)
+            << Errors;
         EXPECT_NE(Errors.find("Saving the project writes them renumbered."), std::string::npos) << Errors;
     }
 }
@@ -240,13 +245,14 @@ TEST_F(Calc, ProjectFromAPipeIsCalculated)
 
 TEST_F(Calc, ElementsLeftOutOfTheProjectAreNamedOnTheErrorStream)
 {
-    Folder.Write("stray.xml", "<XML><TARVO_CONFIGURATIONS><SIMPLE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
-                              "<WIRE><WIRE_NUMBER>2</WIRE_NUMBER></WIRE>"
-                              "</SIMPLE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
+    Folder.Write("stray.xml",
+        "<XML><TARVO_CONFIGURATIONS><SIMPLE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
+        "<WIRE><WIRE_NUMBER>2</WIRE_NUMBER></WIRE>"
+        "</SIMPLE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
     const auto run = corvadel::test::RunCorvadel("calc " + Quoted(Folder.Path("stray.xml")));
     EXPECT_NE(run.Errors.find("corvadel: warning: " + Folder.Path("stray.xml")
-                              + ": sequence 1 (SIMPLE_SEQUENCE): WIRE_NUMBER 2 names no span (spans 1 to 1)"),
-              std::string::npos)
+                  + ": sequence 1 (SIMPLE_SEQUENCE): WIRE_NUMBER 2 names no span (spans 1 to 1)"),
+        std::string::npos)
         << run.Errors;
 }
 
@@ -258,19 +264,29 @@ TEST_F(Calc, SettingsFileGivesTheDesignValues)
     const Json &sequence = report["sequences"].Items().front();
     EXPECT_EQ(sequence["governingFactor"].Number(), 9);
     ASSERT_FALSE(sequence["errors"].Items().empty());
-    EXPECT_EQ(sequence["errors"].Items().front().String().rfind("Wire tension values for this problem are excessive.", 0),
-              0u);
+    EXPECT_EQ(
+        sequence["errors"].Items().front().String().rfind("Wire tension values for this problem are excessive.", 0),
+        0u);
 }
 
 TEST(JsonWriter, EscapesControlsQuotesAndForeignBytes)
 {
     using corvadel::TJsonWriter;
     EXPECT_EQ(TJsonWriter::Quote("a\"b\\c\r\n\x01"), "\"a\\\"b\\\\c\\r\\n\\u0001\"");
-    EXPECT_EQ(TJsonWriter::Quote("caf\xC3\xA9"), "\"caf\xC3\xA9\"");   // valid UTF-8 stays
-    EXPECT_EQ(TJsonWriter::Quote("caf\xE9"), "\"caf\\u00e9\"");          // Latin-1 byte
+    EXPECT_EQ(TJsonWriter::Quote("caf\xC3\xA9"), "\"caf\xC3\xA9\""); // valid UTF-8 stays
+    EXPECT_EQ(TJsonWriter::Quote("caf\xE9"), "\"caf\\u00e9\""); // Latin-1 byte
     EXPECT_EQ(TJsonWriter::Quote("\xED\xA0\x80"), "\"\\u00ed\\u00a0\\u0080\""); // surrogate is not UTF-8
     TJsonWriter json;
-    json.BeginObject().Key("x").Number(0.1).Key("n").Number(NAN).Key("a").BeginArray().Integer(1).Boolean(false).EndArray();
+    json.BeginObject()
+        .Key("x")
+        .Number(0.1)
+        .Key("n")
+        .Number(NAN)
+        .Key("a")
+        .BeginArray()
+        .Integer(1)
+        .Boolean(false)
+        .EndArray();
     json.EndObject();
     EXPECT_EQ(json.Text(), "{\"x\": 0.10000000000000001, \"n\": null, \"a\": [1, false]}");
     const Json back = JsonReader::Parse(json.Text());
@@ -286,7 +302,7 @@ TEST_F(Calc, PlausibilityWarningsFollowTheResultsWithoutChangingTheStatus)
     // Sequence 1 cannot reach its minimum SAG; sequence 2 is sound.
     const corvadel::TTARVOParameters parameters;
     corvadel::TWireConfigurationList project(parameters);
-    for (double t : {2.0, 0.0}) {
+    for (double t : { 2.0, 0.0 }) {
         corvadel::TWireConfiguration *simple = project.AddSequence(corvadel::stSimple);
         simple->Spans.SetLengthOf(1, 100);
         simple->SetWireWeight(1);
@@ -379,8 +395,9 @@ TEST_F(Calc, AdjustedBoxGivesAPlanThatTypedInKeepsThePolesInBalance)
     ASSERT_EQ(open["warnings"].Items().size(), 1u);
     EXPECT_EQ(open["warnings"].Items().front()["kind"].String(), "planNotClosed");
     ASSERT_EQ(Run(Quoted(typedIn)), 0);
-    EXPECT_NE(Output.find("\nWarnings\n  Sequence 1 - Civic Center box: the plan does not close (A2 + A4 + A6 + A7 = 361.00"),
-              std::string::npos)
+    EXPECT_NE(
+        Output.find("\nWarnings\n  Sequence 1 - Civic Center box: the plan does not close (A2 + A4 + A6 + A7 = 361.00"),
+        std::string::npos)
         << Output;
 
     // The text shows the new lengths beside the new angles.
@@ -403,7 +420,7 @@ TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
 {
     const corvadel::TTARVOParameters parameters;
     corvadel::TWireConfigurationList project(parameters);
-    for (const char *code : {"EHS-3/8", ""}) {
+    for (const char *code : { "EHS-3/8", "" }) {
         corvadel::TWireConfiguration &simple = *project.AddSequence(corvadel::stSimple);
         simple.Spans.SetLengthOf(1, 150);
         simple.SetWireWeight(0.273);
@@ -433,7 +450,7 @@ TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
         suggested.push_back(suggestion["code"].String());
         EXPECT_LE(suggestion["maxWireLoad"].Number(), suggestion["breakingStrength"].Number());
     }
-    EXPECT_EQ(suggested, std::vector<std::string>({"EHS-1/2"})) << "no HS or SM strand holds";
+    EXPECT_EQ(suggested, std::vector<std::string>({ "EHS-1/2" })) << "no HS or SM strand holds";
     const Json &second = report["sequences"].Items()[1]["results"].Items()[0]["wireCheck"];
     EXPECT_EQ(second["code"].String(), "");
     EXPECT_TRUE(second["breakingStrength"].IsNull());
@@ -448,7 +465,7 @@ TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
     std::vector<std::string> kinds;
     for (const Json &warning : report["warnings"].Items())
         kinds.push_back(warning["kind"].String());
-    EXPECT_EQ(kinds, std::vector<std::string>({"wireOverloaded", "poleOverloaded"}));
+    EXPECT_EQ(kinds, std::vector<std::string>({ "wireOverloaded", "poleOverloaded" }));
 
     ASSERT_EQ(Run(Quoted(path)), 0) << Errors;
     EXPECT_NE(Output.find("    Wire: 3/8\" EHS, breaking strength 15,400 lbs; max. wire load "), std::string::npos)

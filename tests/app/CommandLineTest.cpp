@@ -65,63 +65,68 @@ protected:
 TEST_F(CommandLine, ConvertNamesEveryWrongArgument)
 {
     const std::string out = Quoted(Folder.Path("out.xml"));
-    ExpectRefused("convert", {
-                                 {"", "IN is missing"},
-                                 {Wye, "-o OUT.xml is missing"},
-                                 {"-o " + out, "IN is missing"},
-                                 {Wye + " -o", "-o: the value OUT.xml is missing"},
-                                 {Wye + " b.xml -o " + out, "only one IN can be given, and 'b.xml' is a second one"},
-                                 {Wye + " -x b.xml", "unknown option -x"},
-                                 {Wye + " --bogus -o " + out, "unknown option --bogus"},
-                                 {Wye + " -o " + out + " -o " + out, "-o is given twice"},
-                                 {Wye + " -o " + Quoted(Folder.Path("out.sws")), "the extension \".sws\" is not one of .xml"},
-                                 {Wye + " -o " + Quoted(Folder.Path("out")), "the file name has no extension; give it one of .xml"},
-                             });
+    ExpectRefused("convert",
+        {
+            { "", "IN is missing" },
+            { Wye, "-o OUT.xml is missing" },
+            { "-o " + out, "IN is missing" },
+            { Wye + " -o", "-o: the value OUT.xml is missing" },
+            { Wye + " b.xml -o " + out, "only one IN can be given, and 'b.xml' is a second one" },
+            { Wye + " -x b.xml", "unknown option -x" },
+            { Wye + " --bogus -o " + out, "unknown option --bogus" },
+            { Wye + " -o " + out + " -o " + out, "-o is given twice" },
+            { Wye + " -o " + Quoted(Folder.Path("out.sws")), "the extension \".sws\" is not one of .xml" },
+            { Wye + " -o " + Quoted(Folder.Path("out")), "the file name has no extension; give it one of .xml" },
+        });
 }
 
 TEST_F(CommandLine, CalcNamesEveryWrongArgument)
 {
     Folder.Write("settings.ini", "[DESIGN DATA]\r\n");
-    ExpectRefused("calc", {
-                              {"", "FILE is missing"},
-                              {"--json", "FILE is missing"},
-                              {Wye + " --frobnicate", "unknown option --frobnicate"},
-                              {Wye + " --bogus --json", "unknown option --bogus"},
-                              {Wye + " --settings", "--settings: the value FILE.def is missing"},
-                              {Wye + " --settings --json", "--settings: the value FILE.def is missing"},
-                              {Wye + " --json --json", "--json is given twice"},
-                              {Wye + " " + Wye, "only one FILE can be given"},
-                              {Wye + " --settings " + Quoted(Folder.Path("settings.ini")), "is not a settings file (.def)"},
-                          });
+    ExpectRefused("calc",
+        {
+            { "", "FILE is missing" },
+            { "--json", "FILE is missing" },
+            { Wye + " --frobnicate", "unknown option --frobnicate" },
+            { Wye + " --bogus --json", "unknown option --bogus" },
+            { Wye + " --settings", "--settings: the value FILE.def is missing" },
+            { Wye + " --settings --json", "--settings: the value FILE.def is missing" },
+            { Wye + " --json --json", "--json is given twice" },
+            { Wye + " " + Wye, "only one FILE can be given" },
+            { Wye + " --settings " + Quoted(Folder.Path("settings.ini")), "is not a settings file (.def)" },
+        });
 }
 
 TEST_F(CommandLine, DrawNamesEveryWrongArgument)
 {
     const std::string drawOne = Wye + " --sequence 1 ";
-    ExpectRefused("draw", {
-                              {"", "FILE is missing"},
-                              {Wye + " -o " + Out, "--sequence N is missing"},
-                              {Wye + " --sequence", "--sequence: the value N is missing"},
-                              {Wye + " --sequence -o " + Out, "--sequence: the value N is missing"},
-                              {Wye + " --sequence one -o " + Out, "--sequence: 'one' is not a whole number"},
-                              {Wye + " --sequence 9 -o " + Out, "there is no sequence 9"},
-                              {drawOne, "-o OUT.png is missing"},
-                              {drawOne + "--bogus -o " + Out, "unknown option --bogus"},
-                              {drawOne + "--span x -o " + Out, "--span: 'x' is not a whole number"},
-                              {drawOne + "--span 7 -o " + Out, "sequence 1 has no span 7"},
-                              {drawOne + "--mode 5 -o " + Out, "--mode: '5' is not one of 0, 1, 2, 99"},
-                              {drawOne + "--rotation x -o " + Out, "--rotation: 'x' is not a number"},
-                              {drawOne + "--rotation inf -o " + Out, "--rotation: 'inf' is not a"},
-                              {drawOne + "--size 10001x10 -o " + Out, "--size: '10001x10' must be between 1x1 and 10000x10000"},
-                              {drawOne + "--size 20000x20000 -o " + Out, "must be between"},
-                              {drawOne + "--size big -o " + Out, "--size: 'big' is not WIDTHxHEIGHT"},
-                              {drawOne + "--standard --values -o " + Out, "--standard and --values exclude each other"},
-                              {drawOne + "--standard --to-scale -o " + Out, "--standard and --to-scale exclude each other"},
-                              {drawOne + "--no-labels --values -o " + Out, "--no-labels and --values exclude each other"},
-                              {drawOne + "--settings " + Quoted(Folder.Path("none.def")) + " -o " + Out, "does not exist"},
-                              {drawOne + "-o " + Quoted(Folder.Path("out.gif")), "the extension \".gif\" is not one of .png, .jpg, .bmp"},
-                              {drawOne + "-o " + Quoted(Folder.Path("out")), "the file name has no extension; give it one of .png, .jpg, .bmp"},
-                          });
+    ExpectRefused("draw",
+        {
+            { "", "FILE is missing" },
+            { Wye + " -o " + Out, "--sequence N is missing" },
+            { Wye + " --sequence", "--sequence: the value N is missing" },
+            { Wye + " --sequence -o " + Out, "--sequence: the value N is missing" },
+            { Wye + " --sequence one -o " + Out, "--sequence: 'one' is not a whole number" },
+            { Wye + " --sequence 9 -o " + Out, "there is no sequence 9" },
+            { drawOne, "-o OUT.png is missing" },
+            { drawOne + "--bogus -o " + Out, "unknown option --bogus" },
+            { drawOne + "--span x -o " + Out, "--span: 'x' is not a whole number" },
+            { drawOne + "--span 7 -o " + Out, "sequence 1 has no span 7" },
+            { drawOne + "--mode 5 -o " + Out, "--mode: '5' is not one of 0, 1, 2, 99" },
+            { drawOne + "--rotation x -o " + Out, "--rotation: 'x' is not a number" },
+            { drawOne + "--rotation inf -o " + Out, "--rotation: 'inf' is not a" },
+            { drawOne + "--size 10001x10 -o " + Out, "--size: '10001x10' must be between 1x1 and 10000x10000" },
+            { drawOne + "--size 20000x20000 -o " + Out, "must be between" },
+            { drawOne + "--size big -o " + Out, "--size: 'big' is not WIDTHxHEIGHT" },
+            { drawOne + "--standard --values -o " + Out, "--standard and --values exclude each other" },
+            { drawOne + "--standard --to-scale -o " + Out, "--standard and --to-scale exclude each other" },
+            { drawOne + "--no-labels --values -o " + Out, "--no-labels and --values exclude each other" },
+            { drawOne + "--settings " + Quoted(Folder.Path("none.def")) + " -o " + Out, "does not exist" },
+            { drawOne + "-o " + Quoted(Folder.Path("out.gif")),
+                "the extension \".gif\" is not one of .png, .jpg, .bmp" },
+            { drawOne + "-o " + Quoted(Folder.Path("out")),
+                "the file name has no extension; give it one of .png, .jpg, .bmp" },
+        });
 }
 
 TEST(CommandHelp, EachCommandShowsItsUsageAndOptions)
@@ -130,15 +135,15 @@ TEST(CommandHelp, EachCommandShowsItsUsageAndOptions)
         const char *Command;
         std::vector<const char *> Options;
     } commands[] = {
-        {"convert", {"-o OUT.xml"}},
-        {"calc", {"--json", "--settings FILE.def"}},
-        {"draw",
-         {"--sequence N", "--mode 0|1|2|99", "--span K", "--rotation RAD", "--values", "--to-scale", "--standard",
-          "--no-labels", "--size WxH", "--settings FILE.def", "-o OUT.png", "Enable Display Label",
-          "Enable Dynamic Display"}},
+        { "convert", { "-o OUT.xml" } },
+        { "calc", { "--json", "--settings FILE.def" } },
+        { "draw",
+            { "--sequence N", "--mode 0|1|2|99", "--span K", "--rotation RAD", "--values", "--to-scale", "--standard",
+                "--no-labels", "--size WxH", "--settings FILE.def", "-o OUT.png", "Enable Display Label",
+                "Enable Dynamic Display" } },
     };
     for (const auto &c : commands) {
-        for (const std::string arguments : {" --help", " file.xml --bogus --help"}) {
+        for (const std::string arguments : { " --help", " file.xml --bogus --help" }) {
             SCOPED_TRACE(c.Command + arguments);
             const test::TCorvadelRun run = test::RunCorvadel(c.Command + arguments);
             EXPECT_EQ(run.Status, 0);
@@ -159,10 +164,13 @@ struct TWriter {
 };
 
 const TWriter Writers[] = {
-    {"draw", [](const std::string &in, const std::string &out) { return Quoted(in) + " --sequence 1 -o " + Quoted(out); },
-     ".png"},
-    {"convert", [](const std::string &in, const std::string &out) { return Quoted(in) + " -o " + Quoted(out); }, ".xml"},
-    {"report", [](const std::string &in, const std::string &out) { return Quoted(in) + " -o " + Quoted(out); }, ".pdf"},
+    { "draw",
+        [](const std::string &in, const std::string &out) { return Quoted(in) + " --sequence 1 -o " + Quoted(out); },
+        ".png" },
+    { "convert", [](const std::string &in, const std::string &out) { return Quoted(in) + " -o " + Quoted(out); },
+        ".xml" },
+    { "report", [](const std::string &in, const std::string &out) { return Quoted(in) + " -o " + Quoted(out); },
+        ".pdf" },
 };
 
 class WritingCommands : public ::testing::Test
@@ -211,7 +219,7 @@ TEST_F(WritingCommands, RefuseToWriteOverTheirInputHoweverItIsSpelled)
             ASSERT_EQ(lines.size(), 1u) << run.Errors;
             EXPECT_NE(lines[0].find("is the input file"), std::string::npos) << lines[0];
             EXPECT_EQ(test::ScratchFolder::ReadBytes(Input), Original);
-            EXPECT_EQ(Files("in"), std::vector<std::string> {"v.xml"});
+            EXPECT_EQ(Files("in"), std::vector<std::string> { "v.xml" });
         }
     }
 }
@@ -219,7 +227,7 @@ TEST_F(WritingCommands, RefuseToWriteOverTheirInputHoweverItIsSpelled)
 TEST_F(WritingCommands, RefuseAnOutputNameThatNothingWouldRead)
 {
     for (const TWriter &writer : Writers) {
-        for (const char *name : {"out.sws", "out.gif", "out", "out.xml.txt"}) {
+        for (const char *name : { "out.sws", "out.gif", "out", "out.xml.txt" }) {
             if (std::string(name).ends_with(writer.Extension))
                 continue;
             SCOPED_TRACE(std::string(writer.Command) + " -o " + name);
@@ -237,8 +245,9 @@ TEST_F(WritingCommands, RefuseAnOutputNameThatNothingWouldRead)
 TEST_F(WritingCommands, AWriteIntoAReadOnlyFolderLeavesNothingBehind)
 {
     fs::create_directory(Folder.Dir / "locked");
-    fs::permissions(Folder.Dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(Folder.Dir / "locked",
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
     const std::string asOtherUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     for (const TWriter &writer : Writers) {
         SCOPED_TRACE(writer.Command);
@@ -266,7 +275,7 @@ TEST_F(WritingCommands, AWriteThatFailsHalfWayKeepsThePreviousOutput)
         EXPECT_EQ(run.Status, 2);
         ASSERT_EQ(CommandLines(run.Errors, writer.Command).size(), 1u) << run.Errors;
         EXPECT_EQ(test::ScratchFolder::ReadBytes(output), "previous");
-        EXPECT_EQ(Files("out"), std::vector<std::string>{std::string("previous") + writer.Extension})
+        EXPECT_EQ(Files("out"), std::vector<std::string> { std::string("previous") + writer.Extension })
             << "no temporary file is left";
         fs::remove_all(Folder.Dir / "out");
     }
@@ -291,7 +300,7 @@ TEST_F(WritingCommands, AnOutputLinkKeepsItsLinkAndTheKilledWritesLeftoversGo)
         const std::string written = test::ScratchFolder::ReadBytes(Folder.Path("out/real/" + file));
         EXPECT_NE(written, "previous");
         EXPECT_FALSE(written.empty());
-        std::vector<std::string> expected = {file};
+        std::vector<std::string> expected = { file };
         if (std::string(writer.Command) == "convert")
             expected.push_back("job.old"); // a project's backup stays beside its file
         std::vector<std::string> names = Files("out/real");
@@ -309,22 +318,22 @@ TEST_F(CommandLine, CutShortProjectIsRefusedByEveryCommand)
     Folder.Write("cut.xml", test::ScratchFolder::ReadBytes(Examples + "intersection.xml").substr(0, 9000));
     const std::string cut = Quoted(Folder.Path("cut.xml"));
     const std::string said = Folder.Path("cut.xml") + ", line ";
-    ExpectRefused("calc", {{cut, said}, {cut + " --json", "the file is damaged or cut short"}});
-    ExpectRefused("convert", {{cut + " -o " + Quoted(Folder.Path("whole.xml")), said}});
-    ExpectRefused("draw", {{cut + " --sequence 1 -o " + Out, "the file is damaged or cut short"}});
-    ExpectRefused("report", {{cut + " -o " + Quoted(Folder.Path("out.pdf")), said}});
+    ExpectRefused("calc", { { cut, said }, { cut + " --json", "the file is damaged or cut short" } });
+    ExpectRefused("convert", { { cut + " -o " + Quoted(Folder.Path("whole.xml")), said } });
+    ExpectRefused("draw", { { cut + " --sequence 1 -o " + Out, "the file is damaged or cut short" } });
+    ExpectRefused("report", { { cut + " -o " + Quoted(Folder.Path("out.pdf")), said } });
 }
 
 TEST_F(CommandLine, ReportAndSheetNameEveryWrongArgument)
 {
     const std::string pdf = Quoted(Folder.Path("out.pdf"));
-    ExpectRefused("report", {{Wye, "-o OUT.pdf is missing"},
-                             {Wye + " -o " + Out, "out.png"},
-                             {Quoted(Folder.Path("none.xml")) + " -o " + pdf, "none.xml"}});
-    ExpectRefused("sheet", {{"-o " + pdf, "is missing"},
-                            {"triangle -o " + pdf, "'triangle' is not a sequence type"},
-                            {"box -o " + Out, "out.png"},
-                            {"box -o " + Quoted(Folder.Path("no/such/folder/out.pdf")), "no/such/folder/out.pdf"}});
+    ExpectRefused("report",
+        { { Wye, "-o OUT.pdf is missing" }, { Wye + " -o " + Out, "out.png" },
+            { Quoted(Folder.Path("none.xml")) + " -o " + pdf, "none.xml" } });
+    ExpectRefused("sheet",
+        { { "-o " + pdf, "is missing" }, { "triangle -o " + pdf, "'triangle' is not a sequence type" },
+            { "box -o " + Out, "out.png" },
+            { "box -o " + Quoted(Folder.Path("no/such/folder/out.pdf")), "no/such/folder/out.pdf" } });
 }
 
 // Fontconfig complains about a missing configuration as soon as anything
@@ -336,10 +345,10 @@ TEST_F(CommandLine, OnlyCommandsThatPaintTextLoadFonts)
         std::string Arguments;
         bool LoadsFonts;
     } cases[] = {
-        {"calc " + intersection, false},
-        {"calc " + intersection + " --json", false},
-        {"convert " + intersection + " -o " + Quoted(Folder.Path("copy.xml")), false},
-        {"draw " + intersection + " --sequence 1 -o " + Out, true},
+        { "calc " + intersection, false },
+        { "calc " + intersection + " --json", false },
+        { "convert " + intersection + " -o " + Quoted(Folder.Path("copy.xml")), false },
+        { "draw " + intersection + " --sequence 1 -o " + Out, true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Arguments);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 using corvadel::test::ScratchFolder;
 
 namespace {
@@ -57,9 +56,8 @@ TEST_P(ConvertExample, CanonicalFileComesBackByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ConvertExample,
-                         ::testing::Values("simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml",
-                                           "intersection.xml"),
-                         [](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+    ::testing::Values("simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml", "intersection.xml"),
+    [](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_F(Convert, OldProjectBecomesAProjectFile)
 {
@@ -109,22 +107,20 @@ TEST_P(ConvertFailure, ExitsWithTwoAndOneLineNamingTheFile)
     EXPECT_NE(messages[0].find(failure.NamesOutput ? output : input), std::string::npos) << messages[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, ConvertFailure,
-    ::testing::Values(FailureCase{"MissingXml", "none.xml", nullptr, "out.xml", "No such file"},
-                      FailureCase{"MissingSws", "none.sws", nullptr, "out.xml", "No such file"},
-                      FailureCase{"NotAProject", "notes.xml", "just some notes\n", "out.xml", "not a TARVO file"},
-                      FailureCase{"ForeignSws", "other.SWS", "[GENERAL]\nAPPLICATION=OTHER\n", "out.xml",
-                                  "not a TARVO file"},
-                      FailureCase{"SwsOfUnknownType", "old.sws",
-                                  "[GENERAL]\nAPPLICATION=TARVO\nTABLE=WIRES\nSEQUENCES=1\n[SEQUENCE 1]\nNUMBER=1\nTYPE=99\n",
-                                  "out.xml", "not a TARVO file or it is corrupted: [SEQUENCE 1] TYPE: '99' is not a sequence type"},
-                      FailureCase{"BadNumber", "bad.xml",
-                                  "<XML><TARVO_CONFIGURATIONS><SIMPLE_SEQUENCE><SEQUENCE_MIN_SAG>2,5\r\n</SEQUENCE_MIN_SAG>"
-                                  "</SIMPLE_SEQUENCE></TARVO_CONFIGURATIONS></XML>",
-                                  "out.xml", "SEQUENCE_MIN_SAG"},
-                      FailureCase{"OutputFolderMissing", "empty.xml", "<XML><TARVO_CONFIGURATIONS></TARVO_CONFIGURATIONS></XML>",
-                                  "missing/out.xml", "No such file", true}),
+INSTANTIATE_TEST_SUITE_P(Inputs, ConvertFailure,
+    ::testing::Values(FailureCase { "MissingXml", "none.xml", nullptr, "out.xml", "No such file" },
+        FailureCase { "MissingSws", "none.sws", nullptr, "out.xml", "No such file" },
+        FailureCase { "NotAProject", "notes.xml", "just some notes\n", "out.xml", "not a TARVO file" },
+        FailureCase { "ForeignSws", "other.SWS", "[GENERAL]\nAPPLICATION=OTHER\n", "out.xml", "not a TARVO file" },
+        FailureCase { "SwsOfUnknownType", "old.sws",
+            "[GENERAL]\nAPPLICATION=TARVO\nTABLE=WIRES\nSEQUENCES=1\n[SEQUENCE 1]\nNUMBER=1\nTYPE=99\n", "out.xml",
+            "not a TARVO file or it is corrupted: [SEQUENCE 1] TYPE: '99' is not a sequence type" },
+        FailureCase { "BadNumber", "bad.xml",
+            "<XML><TARVO_CONFIGURATIONS><SIMPLE_SEQUENCE><SEQUENCE_MIN_SAG>2,5\r\n</SEQUENCE_MIN_SAG>"
+            "</SIMPLE_SEQUENCE></TARVO_CONFIGURATIONS></XML>",
+            "out.xml", "SEQUENCE_MIN_SAG" },
+        FailureCase { "OutputFolderMissing", "empty.xml", "<XML><TARVO_CONFIGURATIONS></TARVO_CONFIGURATIONS></XML>",
+            "missing/out.xml", "No such file", true }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Wrong arguments: CommandLineTest.cpp.

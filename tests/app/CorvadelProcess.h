@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace corvadel::test {
 
@@ -20,8 +20,7 @@ inline const std::string Examples = std::string(CORVADEL_SOURCE_DIR) + "/example
 
 // The text of an example with the first `from` of each edit replaced by its
 // `to`; a `from` the example lacks fails the test.
-inline std::string EditedExample(const std::string &name,
-                                 const std::vector<std::pair<std::string, std::string>> &edits)
+inline std::string EditedExample(const std::string &name, const std::vector<std::pair<std::string, std::string>> &edits)
 {
     std::ifstream in(Examples + name, std::ios::binary);
     std::ostringstream bytes;
@@ -65,8 +64,8 @@ inline TCorvadelRun RunCorvadel(const std::string &arguments, const std::string 
     char errPattern[] = "/tmp/corvadel-stderr-XXXXXX";
     const std::string out = scratch(outPattern);
     const std::string err = scratch(errPattern);
-    const std::string command = before + (before.empty() ? "'" : " '") + CORVADEL_BINARY_DIR + "/corvadel' "
-        + arguments + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = before + (before.empty() ? "'" : " '") + CORVADEL_BINARY_DIR + "/corvadel' " + arguments
+        + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
 
     auto slurp = [](const std::string &path) {

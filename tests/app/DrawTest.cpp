@@ -29,7 +29,7 @@ struct TDrawRun {
 TDrawRun RunDraw(const std::string &arguments)
 {
     const auto run = test::RunCorvadel("draw " + arguments);
-    return {run.Status, run.Errors};
+    return { run.Status, run.Errors };
 }
 
 std::string Quoted(const fs::path &path)
@@ -50,7 +50,7 @@ protected:
         TGlobalSetting settings;
         TWireConfigurationList project(settings.Parameters);
         TWireConfiguration &wye = *project.AddSequence(stWYE);
-        const double lengths[] = {120, 80, 200};
+        const double lengths[] = { 120, 80, 200 };
         for (int span = 1; span <= 3; ++span)
             wye.Spans.SetLengthOf(span, lengths[span - 1]);
         wye.Spans.SetAngleOf(1, 20);
@@ -69,10 +69,10 @@ TEST_F(DrawCommand, WritesAPictureOfTheRequestedSize)
         const char *Options;
         int Width, Height;
     } cases[] = {
-        {"--sequence 1", 586, 240},
-        {"--sequence 1 --mode 99 --standard --size 800x600", 800, 600},
-        {"--sequence 1 --mode 1 --no-labels --rotation 1.5707963267948966", 586, 240},
-        {"--sequence 1 --span 1 --size 400x300", 400, 300},
+        { "--sequence 1", 586, 240 },
+        { "--sequence 1 --mode 99 --standard --size 800x600", 800, 600 },
+        { "--sequence 1 --mode 1 --no-labels --rotation 1.5707963267948966", 586, 240 },
+        { "--sequence 1 --span 1 --size 400x300", 400, 300 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Options);
@@ -93,18 +93,18 @@ TEST_F(DrawCommand, RefusesWithStatusTwoAndSaysWhy)
         std::string Arguments;
         std::string Named; // what the one-line message must name
     } cases[] = {
-        {Quoted(ProjectFile) + " --sequence 4" + out, "no sequence 4"},
-        {Quoted(ProjectFile) + " --sequence 1 --span 6" + out, "no span 6"},
-        {Quoted(Folder / "missing.xml") + " --sequence 1" + out, "missing.xml"},
-        {Quoted(Folder / "notes.txt") + " --sequence 1" + out, "notes.txt"},
-        {Quoted(ProjectFile) + " --sequence one" + out, "'one'"},
-        {Quoted(ProjectFile) + " --sequence 1 --mode 3" + out, "--mode"},
-        {Quoted(ProjectFile) + " --sequence 1 --size 0x10" + out, "--size"},
-        {Quoted(ProjectFile) + " --sequence 1 --rotation nan" + out, "--rotation"},
-        {Quoted(ProjectFile) + " --sequence 1 --frobnicate" + out, "--frobnicate"},
-        {Quoted(ProjectFile) + " --sequence 1", "-o"},
-        {Quoted(ProjectFile) + out, "--sequence"},
-        {Quoted(ProjectFile) + " --sequence 1 -o " + Quoted(Folder / "no" / "such" / "out.png"), "out.png"},
+        { Quoted(ProjectFile) + " --sequence 4" + out, "no sequence 4" },
+        { Quoted(ProjectFile) + " --sequence 1 --span 6" + out, "no span 6" },
+        { Quoted(Folder / "missing.xml") + " --sequence 1" + out, "missing.xml" },
+        { Quoted(Folder / "notes.txt") + " --sequence 1" + out, "notes.txt" },
+        { Quoted(ProjectFile) + " --sequence one" + out, "'one'" },
+        { Quoted(ProjectFile) + " --sequence 1 --mode 3" + out, "--mode" },
+        { Quoted(ProjectFile) + " --sequence 1 --size 0x10" + out, "--size" },
+        { Quoted(ProjectFile) + " --sequence 1 --rotation nan" + out, "--rotation" },
+        { Quoted(ProjectFile) + " --sequence 1 --frobnicate" + out, "--frobnicate" },
+        { Quoted(ProjectFile) + " --sequence 1", "-o" },
+        { Quoted(ProjectFile) + out, "--sequence" },
+        { Quoted(ProjectFile) + " --sequence 1 -o " + Quoted(Folder / "no" / "such" / "out.png"), "out.png" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Arguments);
@@ -151,7 +151,7 @@ TEST_F(DrawCommand, WritesTheFormatItsExtensionNames)
     const struct {
         const char *Name;
         const char *Format;
-    } cases[] = {{"out.png", "png"}, {"out.jpg", "jpeg"}, {"out.bmp", "bmp"}, {"OUT.PNG", "png"}};
+    } cases[] = { { "out.png", "png" }, { "out.jpg", "jpeg" }, { "out.bmp", "bmp" }, { "OUT.PNG", "png" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         const fs::path out = Folder / c.Name;
@@ -177,15 +177,14 @@ TEST_F(DrawCommand, DrawsEveryExample)
             continue;
         TGlobalSetting settings;
         TWireConfigurationList project(settings.Parameters);
-        ASSERT_TRUE(file.extension() == ".xml" ? project.Open(file.string()) : project.Import(file.string()))
-            << file;
+        ASSERT_TRUE(file.extension() == ".xml" ? project.Open(file.string()) : project.Import(file.string())) << file;
         for (const TWireConfiguration *sequence : project) {
-            for (int mode : {0, 1, 2, 99}) {
-                SCOPED_TRACE(file.filename().string() + " sequence " + std::to_string(sequence->Number) + " mode " +
-                             std::to_string(mode));
+            for (int mode : { 0, 1, 2, 99 }) {
+                SCOPED_TRACE(file.filename().string() + " sequence " + std::to_string(sequence->Number) + " mode "
+                    + std::to_string(mode));
                 const fs::path out = Folder / "example.png";
-                const TDrawRun run = RunDraw(Quoted(file) + " --sequence " + std::to_string(sequence->Number) +
-                                             " --mode " + std::to_string(mode) + " -o " + Quoted(out));
+                const TDrawRun run = RunDraw(Quoted(file) + " --sequence " + std::to_string(sequence->Number)
+                    + " --mode " + std::to_string(mode) + " -o " + Quoted(out));
                 EXPECT_EQ(run.Status, 0) << run.Errors;
                 EXPECT_TRUE(fs::exists(out));
                 fs::remove(out);

@@ -44,8 +44,7 @@ public:
 private:
     explicit JsonReader(const std::string &text)
         : Text(text)
-    {
-    }
+    { }
 
     void Space()
     {
@@ -81,19 +80,19 @@ private:
         if (c == '[')
             return ArrayValue();
         if (c == '"')
-            return {StringValue()};
+            return { StringValue() };
         if (Word("true"))
-            return {true};
+            return { true };
         if (Word("false"))
-            return {false};
+            return { false };
         if (Word("null"))
-            return {nullptr};
+            return { nullptr };
         size_t used = 0;
         const double number = std::stod(Text.substr(At), &used);
         if (used == 0 || Text.substr(At, used).find_first_of("nNiI") != std::string::npos)
             throw std::runtime_error("bad number at " + std::to_string(At));
         At += used;
-        return {number};
+        return { number };
     }
     Json ObjectValue()
     {
@@ -101,7 +100,7 @@ private:
         Json::Object object;
         if (Peek() == '}') {
             ++At;
-            return {object};
+            return { object };
         }
         while (true) {
             Peek();
@@ -113,7 +112,7 @@ private:
                 continue;
             }
             Expect('}');
-            return {object};
+            return { object };
         }
     }
     Json ArrayValue()
@@ -122,7 +121,7 @@ private:
         Json::Array array;
         if (Peek() == ']') {
             ++At;
-            return {array};
+            return { array };
         }
         while (true) {
             array.push_back(Value());
@@ -131,7 +130,7 @@ private:
                 continue;
             }
             Expect(']');
-            return {array};
+            return { array };
         }
     }
     std::string StringValue()

@@ -34,10 +34,10 @@ TEST(Executable, WithoutADisplaySaysSoAndNamesTheHeadlessCommands)
         const char *Environment;
         std::string Arguments;
     } cases[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", ""},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", example},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", example},
-        {"env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM='wayland;xcb'", example},
+        { "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "" },
+        { "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", example },
+        { "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", example },
+        { "env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM='wayland;xcb'", example },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.Environment) + " corvadel " + c.Arguments);
@@ -45,7 +45,7 @@ TEST(Executable, WithoutADisplaySaysSoAndNamesTheHeadlessCommands)
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
         EXPECT_EQ(run.Errors.rfind("corvadel: no display found", 0), 0u) << run.Errors;
-        for (const char *command : {"calc", "draw", "convert"})
+        for (const char *command : { "calc", "draw", "convert" })
             EXPECT_NE(run.Errors.find(command), std::string::npos) << command;
     }
 }
@@ -56,7 +56,7 @@ TEST(Executable, UnknownCommandIsNamed)
     const struct {
         const char *Arguments;
         const char *Named;
-    } cases[] = {{"export x.xml -o y.pdf", "export"}, {"clac", "clac"}};
+    } cases[] = { { "export x.xml -o y.pdf", "export" }, { "clac", "clac" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Arguments);
         const TCorvadelRun run = RunCorvadel(c.Arguments, "timeout 20");

@@ -54,7 +54,8 @@ class ReportCommand : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(Output("command -v pdftotext").empty()) << "pdftotext (poppler-utils) is needed: ./dev test installs it";
+        ASSERT_FALSE(Output("command -v pdftotext").empty())
+            << "pdftotext (poppler-utils) is needed: ./dev test installs it";
     }
 
     test::ScratchFolder Folder;
@@ -63,7 +64,8 @@ protected:
 
 TEST_F(ReportCommand, TheJobOfAProjectHoldsItsCaptionsAndFigures)
 {
-    const test::TCorvadelRun run = test::RunCorvadel("report " + Quoted(Examples + "intersection.xml") + " -o " + Quoted(Pdf));
+    const test::TCorvadelRun run
+        = test::RunCorvadel("report " + Quoted(Examples + "intersection.xml") + " -o " + Quoted(Pdf));
     ASSERT_EQ(run.Status, 0) << run.Errors;
     const std::string text = PdfText(Pdf);
 
@@ -90,20 +92,19 @@ TEST_F(ReportCommand, TheJobOfAProjectHoldsItsCaptionsAndFigures)
     };
     for (const std::string &line : expected)
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    for (const char *wrong : {"ft/lbs", "ft*lbs", "Sum of Areas (ft)"})
+    for (const char *wrong : { "ft/lbs", "ft*lbs", "Sum of Areas (ft)" })
         EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
 }
 
 TEST_F(ReportCommand, LoadedProfilePagesCarryTheirFigureAsVectors)
 {
-    const test::TCorvadelRun run =
-        test::RunCorvadel("report " + Quoted(Examples + "wye.xml") + " --profiles -o " + Quoted(Pdf));
+    const test::TCorvadelRun run
+        = test::RunCorvadel("report " + Quoted(Examples + "wye.xml") + " --profiles -o " + Quoted(Pdf));
     ASSERT_EQ(run.Status, 0) << run.Errors;
     const std::string text = PdfText(Pdf);
     // Title bar, the figure's own texts and the table under it.
-    for (const char *line : {"LOADED PROFILE [MAX SAG] - SPAN 2", "LOADED PROFILE [MIN SAG] - SPAN 3",
-                             "Loaded Profile, span", "Min Signal Clearance", "Pavement", "Low ", "Clearance (ft)",
-                             "Shortfall (ft)"})
+    for (const char *line : { "LOADED PROFILE [MAX SAG] - SPAN 2", "LOADED PROFILE [MIN SAG] - SPAN 3",
+             "Loaded Profile, span", "Min Signal Clearance", "Pavement", "Low ", "Clearance (ft)", "Shortfall (ft)" })
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // Drawn as vectors: the list of raster images holds its two header lines only.
     const std::string images = Output("pdfimages -list " + Quoted(Pdf) + " 2>/dev/null");
@@ -120,8 +121,8 @@ TEST_F(ReportCommand, TheSettingDecidesOnTheLoadedProfilePages)
             return std::make_pair(-1, std::string());
         std::fprintf(file, "[APPLICATION SETTING]\r\nPrint Loaded Profiles=%s\r\n", flag);
         std::fclose(file);
-        const test::TCorvadelRun run = test::RunCorvadel("report " + Quoted(Examples + "wye.xml") + " --settings "
-                                                         + Quoted(settings) + " -o " + Quoted(Pdf));
+        const test::TCorvadelRun run = test::RunCorvadel(
+            "report " + Quoted(Examples + "wye.xml") + " --settings " + Quoted(settings) + " -o " + Quoted(Pdf));
         EXPECT_EQ(run.Status, 0) << run.Errors;
         return std::make_pair(PdfPages(Pdf), PdfText(Pdf));
     };
@@ -140,8 +141,8 @@ TEST_F(ReportCommand, TheSettingDecidesOnTheLoadedProfilePages)
 TEST_F(ReportCommand, LoadedProfilePagesOnlyWhenAsked)
 {
     const auto pages = [&](const std::string &options) {
-        const test::TCorvadelRun run =
-            test::RunCorvadel("report " + Quoted(Examples + "box.xml") + options + " -o " + Quoted(Pdf));
+        const test::TCorvadelRun run
+            = test::RunCorvadel("report " + Quoted(Examples + "box.xml") + options + " -o " + Quoted(Pdf));
         EXPECT_EQ(run.Status, 0) << run.Errors;
         return PdfPages(Pdf);
     };
@@ -160,7 +161,8 @@ TEST_F(ReportCommand, ALongProjectNameIsCutAtAWordInTheFooter)
                              "Pedestrian Crossings on All Four Legs and a Protected Left Turn Phase";
     project.SetProjectName(name);
     ASSERT_TRUE(project.Save(Folder.Path("long.xml")));
-    const test::TCorvadelRun run = test::RunCorvadel("report " + Quoted(Folder.Path("long.xml")) + " -o " + Quoted(Pdf));
+    const test::TCorvadelRun run
+        = test::RunCorvadel("report " + Quoted(Folder.Path("long.xml")) + " -o " + Quoted(Pdf));
     ASSERT_EQ(run.Status, 0) << run.Errors;
     const std::string text = PdfText(Pdf);
     const size_t page = text.find("Page #2");
@@ -180,7 +182,8 @@ TEST_F(ReportCommand, EveryExamplePrints)
         if (entry.path().extension() != ".xml")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        const test::TCorvadelRun run = test::RunCorvadel("report " + Quoted(entry.path().string()) + " -o " + Quoted(Pdf));
+        const test::TCorvadelRun run
+            = test::RunCorvadel("report " + Quoted(entry.path().string()) + " -o " + Quoted(Pdf));
         ASSERT_EQ(run.Status, 0) << run.Errors;
         EXPECT_GE(PdfPages(Pdf), 3);
         fs::remove(Pdf);
@@ -191,16 +194,19 @@ TEST_F(ReportCommand, EveryExamplePrints)
 // sequence, under its new number.
 TEST_F(ReportCommand, EverySequencePrintsWhateverTheFileNumberedIt)
 {
-    for (const char *second : {"5", "1"}) {
+    for (const char *second : { "5", "1" }) {
         SCOPED_TRACE(second);
         const std::string number = std::string(">") + second + "<";
-        Folder.Write("renumbered.xml", test::EditedExample("intersection.xml", {{"<SEQUENCE_NUMBER>2<", "<SEQUENCE_NUMBER" + number},
-                                                                               {"<SEQUENCE_B>2<", "<SEQUENCE_B" + number}}));
-        const test::TCorvadelRun run = test::RunCorvadel("report " + Quoted(Folder.Path("renumbered.xml")) + " -o " + Quoted(Pdf));
+        Folder.Write("renumbered.xml",
+            test::EditedExample("intersection.xml",
+                { { "<SEQUENCE_NUMBER>2<", "<SEQUENCE_NUMBER" + number },
+                    { "<SEQUENCE_B>2<", "<SEQUENCE_B" + number } }));
+        const test::TCorvadelRun run
+            = test::RunCorvadel("report " + Quoted(Folder.Path("renumbered.xml")) + " -o " + Quoted(Pdf));
         ASSERT_EQ(run.Status, 0) << run.Errors;
         EXPECT_NE(run.Errors.find("Saving the project writes them renumbered."), std::string::npos) << run.Errors;
         const std::string text = PdfText(Pdf);
-        for (const char *sequence : {"North WYE", "South approach", "East approach"})
+        for (const char *sequence : { "North WYE", "South approach", "East approach" })
             EXPECT_NE(text.find(sequence), std::string::npos) << sequence;
         fs::remove(Pdf);
     }
@@ -227,13 +233,13 @@ TEST_F(ReportCommand, AProjectThatCannotBeCalculatedPrintsNothing)
 
 TEST_F(ReportCommand, SheetsOfEveryType)
 {
-    for (const char *type : {"simple", "WYE", "h", "delta", "hybrid", "Box"}) {
+    for (const char *type : { "simple", "WYE", "h", "delta", "hybrid", "Box" }) {
         SCOPED_TRACE(type);
         const test::TCorvadelRun run = test::RunCorvadel(std::string("sheet ") + type + " -o " + Quoted(Pdf));
         ASSERT_EQ(run.Status, 0) << run.Errors;
         EXPECT_EQ(PdfPages(Pdf), 1);
         const std::string text = PdfText(Pdf);
-        for (const char *caption : {"INPUT VALUES", "Configuration Type:", "Signals and Signs", "Design Data"})
+        for (const char *caption : { "INPUT VALUES", "Configuration Type:", "Signals and Signs", "Design Data" })
             EXPECT_NE(text.find(caption), std::string::npos) << caption;
         // No footer on a sheet.
         EXPECT_EQ(text.find("Page #"), std::string::npos);

@@ -58,9 +58,9 @@ TEST(Study, JsonGivesThePointsAndTheBandOfTheEngine)
         const Json &point = report["points"].Items()[i];
         EXPECT_NEAR(point["sag"].Number(), study.Points[i].SAG, 1e-9);
         EXPECT_EQ(point["passes"].Bool(), study.Points[i].Passes);
-        for (const auto &[key, value] : {std::pair {"maxWireLoad", study.Points[i].MaxWireLoad},
-                                         {"maxBaseMoment", study.Points[i].MaxBaseMoment},
-                                         {"maxAttachmentHeight", study.Points[i].MaxAttachmentHeight}})
+        for (const auto &[key, value] : { std::pair { "maxWireLoad", study.Points[i].MaxWireLoad },
+                 { "maxBaseMoment", study.Points[i].MaxBaseMoment },
+                 { "maxAttachmentHeight", study.Points[i].MaxAttachmentHeight } })
             EXPECT_NEAR(point[key].Number(), value, 1e-9 * std::max(1.0, value)) << key;
     }
     ASSERT_EQ(study.HasBand, !report["band"].IsNull());
@@ -95,15 +95,15 @@ TEST(Study, WritesEachChartFormatAndRefusesWrongArguments)
         std::string Arguments;
         const char *Error;
     } cases[] = {
-        {"study " + Quoted(file) + " --sequence 1", "-o OUT.png|.svg|.pdf or --json is missing"},
-        {"study " + Quoted(file) + " --json", "--sequence N is missing"},
-        {"study " + Quoted(file) + " --sequence 7 --json", "there is no sequence 7"},
-        {"study " + Quoted(file) + " --sequence x --json", "--sequence: 'x' is not a whole number"},
-        {base + Quoted(scratch.Path("chart.gif")), ".gif"},
-        {base + Quoted(file), "input"},
-        {base + Quoted(scratch.Path("c.pdf")) + " --size 10x10", "--size is for a .png or .svg picture"},
-        {base + Quoted(scratch.Path("c.png")) + " --size 10x10", "--size: '10x10' must be between"},
-        {"study " + Quoted(file) + " --sequence 1 --json --bogus", "unknown option --bogus"},
+        { "study " + Quoted(file) + " --sequence 1", "-o OUT.png|.svg|.pdf or --json is missing" },
+        { "study " + Quoted(file) + " --json", "--sequence N is missing" },
+        { "study " + Quoted(file) + " --sequence 7 --json", "there is no sequence 7" },
+        { "study " + Quoted(file) + " --sequence x --json", "--sequence: 'x' is not a whole number" },
+        { base + Quoted(scratch.Path("chart.gif")), ".gif" },
+        { base + Quoted(file), "input" },
+        { base + Quoted(scratch.Path("c.pdf")) + " --size 10x10", "--size is for a .png or .svg picture" },
+        { base + Quoted(scratch.Path("c.png")) + " --size 10x10", "--size: '10x10' must be between" },
+        { "study " + Quoted(file) + " --sequence 1 --json --bogus", "unknown option --bogus" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Arguments);
@@ -113,7 +113,8 @@ TEST(Study, WritesEachChartFormatAndRefusesWrongArguments)
         EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
     }
     EXPECT_FALSE(fs::exists(scratch.Path("c.png")));
-    EXPECT_NE(test::RunCorvadel("study --help").Output.find("Usage: corvadel study FILE --sequence N"), std::string::npos);
+    EXPECT_NE(
+        test::RunCorvadel("study --help").Output.find("Usage: corvadel study FILE --sequence N"), std::string::npos);
 }
 
 TEST(Study, ASequenceThatCannotBeStudiedExitsOne)

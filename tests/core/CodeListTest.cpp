@@ -10,22 +10,23 @@ using namespace corvadel;
 
 namespace {
 
-const char *const Catalogue = "<XML>\r\n"
-                              "<SIGNAL_LIST>\r\n"
-                              "<SIGNAL>\r\n<CODE>S1</CODE>\r\n<CATEGORY>S3A</CATEGORY>\r\n<SECTIONS>3</SECTIONS>\r\n"
-                              "<LENS_SIZE>12</LENS_SIZE>\r\n<WEIGHT>52.5</WEIGHT>\r\n<AREA>8.9</AREA>\r\n"
-                              "<MATERIAL>Aluminum</MATERIAL>\r\n<HEIGHT>4.3</HEIGHT>\r\n</SIGNAL>\r\n"
-                              "<SIGNAL>\r\n<CODE>S2</CODE>\r\n<CATEGORY>s1a</CATEGORY>\r\n</SIGNAL>\r\n"
-                              "<OTHER>ignored</OTHER>\r\n"
-                              "</SIGNAL_LIST>\r\n"
-                              "<WIRE_LIST>\r\n<WIRE>\r\n<CODE>W1</CODE>\r\n<CATEGORY>EHS</CATEGORY>\r\n"
-                              "<SECTION>1/4\"</SECTION>\r\n<WEIGHT>0.121</WEIGHT>\r\n</WIRE>\r\n</WIRE_LIST>\r\n"
-                              "<SIGN_LIST>\r\n<SIGN>\r\n<CODE>G1</CODE>\r\n<CATEGORY>Street Name</CATEGORY>\r\n"
-                              "<WEIGHT>2</WEIGHT>\r\n<HANGER>10</HANGER>\r\n<AREA_FACTOR>0.1</AREA_FACTOR>\r\n</SIGN>\r\n"
-                              "</SIGN_LIST>\r\n"
-                              "<SIGNAL_LIST>\r\n<SIGNAL>\r\n<CODE>S3</CODE>\r\n<CATEGORY>S3A</CATEGORY>\r\n</SIGNAL>\r\n"
-                              "</SIGNAL_LIST>\r\n"
-                              "</XML>\r\n";
+const char *const Catalogue
+    = "<XML>\r\n"
+      "<SIGNAL_LIST>\r\n"
+      "<SIGNAL>\r\n<CODE>S1</CODE>\r\n<CATEGORY>S3A</CATEGORY>\r\n<SECTIONS>3</SECTIONS>\r\n"
+      "<LENS_SIZE>12</LENS_SIZE>\r\n<WEIGHT>52.5</WEIGHT>\r\n<AREA>8.9</AREA>\r\n"
+      "<MATERIAL>Aluminum</MATERIAL>\r\n<HEIGHT>4.3</HEIGHT>\r\n</SIGNAL>\r\n"
+      "<SIGNAL>\r\n<CODE>S2</CODE>\r\n<CATEGORY>s1a</CATEGORY>\r\n</SIGNAL>\r\n"
+      "<OTHER>ignored</OTHER>\r\n"
+      "</SIGNAL_LIST>\r\n"
+      "<WIRE_LIST>\r\n<WIRE>\r\n<CODE>W1</CODE>\r\n<CATEGORY>EHS</CATEGORY>\r\n"
+      "<SECTION>1/4\"</SECTION>\r\n<WEIGHT>0.121</WEIGHT>\r\n</WIRE>\r\n</WIRE_LIST>\r\n"
+      "<SIGN_LIST>\r\n<SIGN>\r\n<CODE>G1</CODE>\r\n<CATEGORY>Street Name</CATEGORY>\r\n"
+      "<WEIGHT>2</WEIGHT>\r\n<HANGER>10</HANGER>\r\n<AREA_FACTOR>0.1</AREA_FACTOR>\r\n</SIGN>\r\n"
+      "</SIGN_LIST>\r\n"
+      "<SIGNAL_LIST>\r\n<SIGNAL>\r\n<CODE>S3</CODE>\r\n<CATEGORY>S3A</CATEGORY>\r\n</SIGNAL>\r\n"
+      "</SIGNAL_LIST>\r\n"
+      "</XML>\r\n";
 
 } // namespace
 
@@ -61,7 +62,7 @@ TEST(CodeList, CategoryFilterIgnoresCase)
     TCodeList list;
     list.LoadFromText(Catalogue, "CodeList.xml");
     EXPECT_EQ(list.TypicalSignals().size(), 3u);
-    for (const char *filter : {"S3A", "s3a"}) {
+    for (const char *filter : { "S3A", "s3a" }) {
         list.CategoryFilter = filter;
         const auto signals = list.TypicalSignals();
         ASSERT_EQ(signals.size(), 2u);
@@ -123,8 +124,8 @@ TEST(CodeList, NextCustomCode)
 TEST(CodeList, MalformedNumberIsReportedWithItsElement)
 {
     TCodeList list;
-    list.LoadFromText("<XML><WIRE_LIST><WIRE><CODE>W9</CODE><WEIGHT>heavy</WEIGHT></WIRE></WIRE_LIST></XML>",
-                      "/opt/CodeList.xml");
+    list.LoadFromText(
+        "<XML><WIRE_LIST><WIRE><CODE>W9</CODE><WEIGHT>heavy</WEIGHT></WIRE></WIRE_LIST></XML>", "/opt/CodeList.xml");
     ASSERT_EQ(list.Count(), 1);
     ASSERT_EQ(list.Warnings.size(), 1u);
     EXPECT_NE(list.Warnings[0].find("/opt/CodeList.xml"), std::string::npos);
@@ -138,7 +139,7 @@ TEST(CodeList, MalformedNumberNamesTheEntryByItsCode)
     TCodeList list;
     list.LoadFromText("<XML><SIGNAL_LIST><SIGNAL><CODE>S1</CODE><AREA>1</AREA></SIGNAL>"
                       "<SIGNAL><AREA>1e400</AREA><CODE>S2</CODE></SIGNAL></SIGNAL_LIST></XML>",
-                      "/opt/CodeList.xml");
+        "/opt/CodeList.xml");
     ASSERT_EQ(list.Count(), 2);
     ASSERT_EQ(list.Warnings.size(), 1u);
     EXPECT_NE(list.Warnings[0].find("SIGNAL/AREA (code S2)"), std::string::npos) << list.Warnings[0];
@@ -149,8 +150,8 @@ TEST(CodeList, MalformedNumberNamesTheEntryByItsCode)
 // custom choices, and the user is told why.
 TEST(CodeList, FileWithoutCatalogueOffersNothingAndSaysSo)
 {
-    for (const char *text : { "", "\x89PNG\r\n\x1a\n garbage", "<CATALOGUE><SIGNAL_LIST></SIGNAL_LIST></CATALOGUE>",
-             "XML" }) {
+    for (const char *text :
+        { "", "\x89PNG\r\n\x1a\n garbage", "<CATALOGUE><SIGNAL_LIST></SIGNAL_LIST></CATALOGUE>", "XML" }) {
         TCodeList list;
         list.LoadFromText(text, "/opt/CodeList.xml");
         EXPECT_EQ(list.Count(), 0) << text;
@@ -179,7 +180,7 @@ TEST(CodeList, ShippedCatalogueIsComplete)
     TCodeList list;
     list.Load(std::string(CORVADEL_SOURCE_DIR) + "/data/CodeList.xml");
     EXPECT_TRUE(list.Warnings.empty());
-    for (const char *category : {"S1A", "S3A", "S4A", "S5A", "S5B"}) {
+    for (const char *category : { "S1A", "S3A", "S4A", "S5A", "S5B" }) {
         list.CategoryFilter = category;
         const auto signals = list.TypicalSignals();
         EXPECT_FALSE(signals.empty()) << category;
@@ -199,14 +200,15 @@ TEST(CodeList, ShippedCatalogueIsComplete)
 TEST(CodeList, StrandsAreTheWiresWithAGradeAndABreakingStrength)
 {
     TCodeList list;
-    list.LoadFromText("<XML>\r\n<WIRE_LIST>\r\n"
-                      "<WIRE>\r\n<CODE>A</CODE>\r\n<SECTION>3/8\"</SECTION>\r\n<WEIGHT>0.273</WEIGHT>\r\n"
-                      "<GRADE>EHS</GRADE>\r\n<BREAKING_STRENGTH>15400</BREAKING_STRENGTH>\r\n</WIRE>\r\n"
-                      "<WIRE>\r\n<CODE>NO-STRENGTH</CODE>\r\n<GRADE>HS</GRADE>\r\n</WIRE>\r\n"
-                      "<WIRE>\r\n<CODE>NO-GRADE</CODE>\r\n<BREAKING_STRENGTH>5000</BREAKING_STRENGTH>\r\n</WIRE>\r\n"
-                      "<WIRE>\r\n<CODE>BAD</CODE>\r\n<GRADE>SM</GRADE>\r\n<BREAKING_STRENGTH>lots</BREAKING_STRENGTH>\r\n</WIRE>\r\n"
-                      "</WIRE_LIST>\r\n</XML>\r\n",
-                      "CodeList.xml");
+    list.LoadFromText(
+        "<XML>\r\n<WIRE_LIST>\r\n"
+        "<WIRE>\r\n<CODE>A</CODE>\r\n<SECTION>3/8\"</SECTION>\r\n<WEIGHT>0.273</WEIGHT>\r\n"
+        "<GRADE>EHS</GRADE>\r\n<BREAKING_STRENGTH>15400</BREAKING_STRENGTH>\r\n</WIRE>\r\n"
+        "<WIRE>\r\n<CODE>NO-STRENGTH</CODE>\r\n<GRADE>HS</GRADE>\r\n</WIRE>\r\n"
+        "<WIRE>\r\n<CODE>NO-GRADE</CODE>\r\n<BREAKING_STRENGTH>5000</BREAKING_STRENGTH>\r\n</WIRE>\r\n"
+        "<WIRE>\r\n<CODE>BAD</CODE>\r\n<GRADE>SM</GRADE>\r\n<BREAKING_STRENGTH>lots</BREAKING_STRENGTH>\r\n</WIRE>\r\n"
+        "</WIRE_LIST>\r\n</XML>\r\n",
+        "CodeList.xml");
     const auto strands = list.Strands();
     ASSERT_EQ(strands.size(), 1u);
     EXPECT_EQ(strands[0]->Code, "A");
@@ -228,15 +230,13 @@ TEST(CodeList, ShippedCatalogueGivesTheThreeGradesOfEverySize)
     const struct {
         const char *Size;
         double Weight, ExtraHigh, High, SiemensMartin;
-    } table[] = {{"1/4", 0.121, 6650, 4750, 3150},
-                 {"5/16", 0.205, 11200, 8000, 5350},
-                 {"3/8", 0.273, 15400, 10800, 6950},
-                 {"7/16", 0.399, 20800, 14500, 9350},
-                 {"1/2", 0.517, 26900, 18800, 12100}};
+    } table[] = { { "1/4", 0.121, 6650, 4750, 3150 }, { "5/16", 0.205, 11200, 8000, 5350 },
+        { "3/8", 0.273, 15400, 10800, 6950 }, { "7/16", 0.399, 20800, 14500, 9350 },
+        { "1/2", 0.517, 26900, 18800, 12100 } };
     for (const auto &row : table) {
         SCOPED_TRACE(row.Size);
         for (const auto &[grade, strength] :
-             {std::pair {"EHS", row.ExtraHigh}, {"HS", row.High}, {"SM", row.SiemensMartin}}) {
+            { std::pair { "EHS", row.ExtraHigh }, { "HS", row.High }, { "SM", row.SiemensMartin } }) {
             const TTypicalWire *strand = list.FindStrand(std::string(grade) + "-" + row.Size);
             ASSERT_NE(strand, nullptr) << grade;
             EXPECT_EQ(strand->Grade, grade);

@@ -39,15 +39,15 @@ TEST_F(Installation, FilesBesideTheExecutableWinOverTheInstalledAndUserOnes)
         bool Found;
     };
     const Case cases[] = {
-        {"installed", false, true, false, "", "usr/share/corvadel/CodeList.xml", "home/.config/corvadel/corvadel.def",
-         true},
-        {"portable copy", true, true, true, "", "usr/bin/CodeList.xml", "usr/bin/corvadel.def", true},
-        {"XDG_CONFIG_HOME set", false, true, false, "cfg", "usr/share/corvadel/CodeList.xml", "cfg/corvadel/corvadel.def",
-         true},
-        {"relative XDG_CONFIG_HOME ignored", false, true, false, "~", "usr/share/corvadel/CodeList.xml",
-         "home/.config/corvadel/corvadel.def", true},
-        {"no catalogue anywhere", false, false, false, "", "usr/bin/CodeList.xml", "home/.config/corvadel/corvadel.def",
-         false},
+        { "installed", false, true, false, "", "usr/share/corvadel/CodeList.xml", "home/.config/corvadel/corvadel.def",
+            true },
+        { "portable copy", true, true, true, "", "usr/bin/CodeList.xml", "usr/bin/corvadel.def", true },
+        { "XDG_CONFIG_HOME set", false, true, false, "cfg", "usr/share/corvadel/CodeList.xml",
+            "cfg/corvadel/corvadel.def", true },
+        { "relative XDG_CONFIG_HOME ignored", false, true, false, "~", "usr/share/corvadel/CodeList.xml",
+            "home/.config/corvadel/corvadel.def", true },
+        { "no catalogue anywhere", false, false, false, "", "usr/bin/CodeList.xml",
+            "home/.config/corvadel/corvadel.def", false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -61,7 +61,7 @@ TEST_F(Installation, FilesBesideTheExecutableWinOverTheInstalledAndUserOnes)
         if (c.SettingsBeside)
             Folder.Write("usr/bin/corvadel.def", "");
         const std::string configHome = std::string(c.ConfigHome) == "~" ? "relative/cfg"
-                                       : *c.ConfigHome                  ? Folder.Path(c.ConfigHome)
+            : *c.ConfigHome                                             ? Folder.Path(c.ConfigHome)
                                                                         : "";
         const TFileLocations where = LocateFiles(Program(), configHome, Home());
         EXPECT_EQ(where.Catalogue, Folder.Path(c.Catalogue));

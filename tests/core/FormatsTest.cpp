@@ -94,8 +94,8 @@ TEST(FloatToStr, AgreesWithPrintfRoundingAcrossMagnitudes)
             value = -value;
         ASSERT_EQ(FloatToStr(value), ReferenceGeneralForm(value)) << std::hexfloat << value;
     }
-    for (double value : { 1e-4, std::nextafter(1e-4, 0.0), std::nextafter(1e-4, 1.0), 1e-5, std::nextafter(1e-5, 0.0), 1e15, std::nextafter(1e15, 0.0), 999999999999999.5,
-             0.1 + 0.2, 99999.99999999999 })
+    for (double value : { 1e-4, std::nextafter(1e-4, 0.0), std::nextafter(1e-4, 1.0), 1e-5, std::nextafter(1e-5, 0.0),
+             1e15, std::nextafter(1e15, 0.0), 999999999999999.5, 0.1 + 0.2, 99999.99999999999 })
         EXPECT_EQ(FloatToStr(value), ReferenceGeneralForm(value)) << std::hexfloat << value;
 }
 

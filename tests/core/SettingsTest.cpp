@@ -32,7 +32,7 @@ TEST(IniFile, WindowsCompatibleReading)
     TIniFile ini("unused.ini");
     TIniFile::ParseText("; comment\r\n[Design Data]\r\n  wind pressure =  30  \r\nQuoted=\"a b\"\n[OTHER]\nk=1\nk=2\n"
                         "[design data]\nLate=3\nno equals line\n",
-                        ini);
+        ini);
     EXPECT_EQ(ini.ReadString("DESIGN DATA", "Wind Pressure", "x"), "30");
     EXPECT_EQ(ini.ReadString("design data", "QUOTED", "x"), "a b");
     EXPECT_EQ(ini.ReadString("Other", "K", "x"), "1") << "the first of duplicate keys wins";
@@ -57,7 +57,7 @@ TEST_F(ProgramFolder, FilesPastTheLargestReadAreRefusedByName)
     const std::string sparse = Folder.Path("huge.xml");
     Write("huge.xml", "<XML>");
     fs::resize_file(sparse, uintmax_t(MaxFileTextSize) + 1);
-    for (const std::string &path : {sparse, std::string("/dev/zero")}) {
+    for (const std::string &path : { sparse, std::string("/dev/zero") }) {
         try {
             ReadFileText(path);
             ADD_FAILURE() << "read " << path;
@@ -157,17 +157,17 @@ TEST_F(ProgramFolder, NumbersOutOfTheirRangeAreReportedAndDefaulted)
         double TTARVOParameters::*Field;
         double Default;
     } cases[] = {
-        {"[DEFAULT VALUES]\nSAG_Tollerance=0", &TTARVOParameters::SAGTolerance, 1},
-        {"[DEFAULT VALUES]\nSAG_Tollerance=1000", &TTARVOParameters::SAGTolerance, 1},
-        {"[DEFAULT VALUES]\nSAG_Tollerance=10.01", &TTARVOParameters::SAGTolerance, 1},
-        {"[DEFAULT VALUES]\nTension=-1000", &TTARVOParameters::Tension, 1000},
-        {"[DEFAULT VALUES]\nMax Tension=0", &TTARVOParameters::MaxTension, 100000},
-        {"[DEFAULT VALUES]\nDesign Factor=0", &TTARVOParameters::DesignFactor, 1.8},
-        {"[DEFAULT VALUES]\nArea Factor=-0.1", &TTARVOParameters::AreaFactor, 0.1},
-        {"[DESIGN DATA]\nWind Pressure=-42", &TTARVOParameters::WindPressure, 42},
-        {"[DESIGN DATA]\nMin Clearance=-1", &TTARVOParameters::MinClearance, 20.6},
-        {"[DESIGN DATA]\nMin Signal Clearance=-15", &TTARVOParameters::MinSignalClearance, 15},
-        {"[DESIGN DATA]\nWire Weight=-1", &TTARVOParameters::WireWeight, 1},
+        { "[DEFAULT VALUES]\nSAG_Tollerance=0", &TTARVOParameters::SAGTolerance, 1 },
+        { "[DEFAULT VALUES]\nSAG_Tollerance=1000", &TTARVOParameters::SAGTolerance, 1 },
+        { "[DEFAULT VALUES]\nSAG_Tollerance=10.01", &TTARVOParameters::SAGTolerance, 1 },
+        { "[DEFAULT VALUES]\nTension=-1000", &TTARVOParameters::Tension, 1000 },
+        { "[DEFAULT VALUES]\nMax Tension=0", &TTARVOParameters::MaxTension, 100000 },
+        { "[DEFAULT VALUES]\nDesign Factor=0", &TTARVOParameters::DesignFactor, 1.8 },
+        { "[DEFAULT VALUES]\nArea Factor=-0.1", &TTARVOParameters::AreaFactor, 0.1 },
+        { "[DESIGN DATA]\nWind Pressure=-42", &TTARVOParameters::WindPressure, 42 },
+        { "[DESIGN DATA]\nMin Clearance=-1", &TTARVOParameters::MinClearance, 20.6 },
+        { "[DESIGN DATA]\nMin Signal Clearance=-15", &TTARVOParameters::MinSignalClearance, 15 },
+        { "[DESIGN DATA]\nWire Weight=-1", &TTARVOParameters::WireWeight, 1 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Line);
@@ -178,12 +178,13 @@ TEST_F(ProgramFolder, NumbersOutOfTheirRangeAreReportedAndDefaulted)
         EXPECT_DOUBLE_EQ(parameters.*c.Field, c.Default);
         ASSERT_EQ(warnings.size(), 1u);
         const std::string line = c.Line;
-        for (const std::string &part : {Def(), line.substr(0, line.find('\n')), line.substr(line.find('\n') + 1)})
+        for (const std::string &part : { Def(), line.substr(0, line.find('\n')), line.substr(line.find('\n') + 1) })
             EXPECT_NE(warnings[0].find(part), std::string::npos) << warnings[0] << " lacks " << part;
     }
     // The edges the dialog takes are taken from the file as well.
-    Write("corvadel.def", "[DEFAULT VALUES]\nArea Factor=0\nSAG_Tollerance=10\n[DESIGN DATA]\nWind Pressure=0\n"
-                          "Wire Weight=0\n");
+    Write("corvadel.def",
+        "[DEFAULT VALUES]\nArea Factor=0\nSAG_Tollerance=10\n[DESIGN DATA]\nWind Pressure=0\n"
+        "Wire Weight=0\n");
     TTARVOParameters parameters;
     std::vector<std::string> warnings;
     parameters.Load(TIniFile(Def()), warnings);
@@ -201,14 +202,21 @@ TEST_F(ProgramFolder, FlagsNeitherYNorNReadAsTheRulesSayAndAreReported)
         bool Value;
         bool Reported;
     } cases[] = {
-        {"Y", true, false}, {"y", true, false}, {"N", false, false}, {"n", false, false},
-        {"Yes", false, true}, {"true", false, true}, {"1", false, true}, {"", false, true},
+        { "Y", true, false },
+        { "y", true, false },
+        { "N", false, false },
+        { "n", false, false },
+        { "Yes", false, true },
+        { "true", false, true },
+        { "1", false, true },
+        { "", false, true },
     };
     Write("CodeList.xml", "<XML>\r\n</XML>\r\n");
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string("'") + c.Text + "'");
-        Write("corvadel.def", std::string("[APPLICATION SETTING]\r\nEnable Display Label=") + c.Text
-                                  + "\r\n[DESIGN DATA]\r\nWarp=" + c.Text + "\r\n");
+        Write("corvadel.def",
+            std::string("[APPLICATION SETTING]\r\nEnable Display Label=") + c.Text
+                + "\r\n[DESIGN DATA]\r\nWarp=" + c.Text + "\r\n");
         TGlobalSetting settings(Program());
         EXPECT_EQ(settings.EnableDisplayLabel, c.Value);
         EXPECT_EQ(settings.Parameters.Warp, c.Value);
@@ -217,8 +225,9 @@ TEST_F(ProgramFolder, FlagsNeitherYNorNReadAsTheRulesSayAndAreReported)
             continue;
         }
         ASSERT_EQ(settings.Warnings.size(), 2u);
-        EXPECT_EQ(settings.Warnings[0], Def() + ": [APPLICATION SETTING] Enable Display Label=" + c.Text + ": '"
-                                            + c.Text + "' is neither Y nor N; read as N");
+        EXPECT_EQ(settings.Warnings[0],
+            Def() + ": [APPLICATION SETTING] Enable Display Label=" + c.Text + ": '" + c.Text
+                + "' is neither Y nor N; read as N");
         EXPECT_NE(settings.Warnings[1].find(Def() + ": [DESIGN DATA] Warp=" + c.Text + ": "), std::string::npos);
     }
 }

@@ -152,8 +152,7 @@ TEST(XmlCodec, DeepNestingIsRefusedNotAStackOverflow)
         ADD_FAILURE() << "read";
     } catch (const EXMLUnclosedElement &) {
         ADD_FAILURE() << "every element is closed";
-    } catch (const std::runtime_error &) {
-    }
+    } catch (const std::runtime_error &) { }
 
     TXMLBaseObject m;
     EXPECT_NO_THROW(m.Parse(fill(200)));
@@ -168,14 +167,14 @@ TEST(XmlCodec, UnclosedElementsAreRefusedNamingTheInnermostAndItsLine)
         const char *Element;
         int Line;
     } cases[] = {
-        {"<XML>\r\n<A>\r\n<B>1</B>\r\n", "A", 2},
-        {"<XML>\r\n<A>\r\n<B>1</B>\r\n</A>\r\n", "XML", 1},
-        {"<XML>\r\n<A>\r\n<B>1</B>\r\n</A>\r\n</XM", "XML", 1},
-        {"\r\n\r\n<XML>\r\n<A>1</A>\r\n", "XML", 3},
-        {"<XML>\n<A>\n<B>12", "B", 3},
-        {"<XML>\r<A>\r<B>1</B>\r<C", "A", 2},
-        {"<XML>\r\n<A>\r\n<B>1</B>\r\n<C>\r\n</A>\r\n</XML>\r\n", "C", 4},
-        {"<XML>", "XML", 1},
+        { "<XML>\r\n<A>\r\n<B>1</B>\r\n", "A", 2 },
+        { "<XML>\r\n<A>\r\n<B>1</B>\r\n</A>\r\n", "XML", 1 },
+        { "<XML>\r\n<A>\r\n<B>1</B>\r\n</A>\r\n</XM", "XML", 1 },
+        { "\r\n\r\n<XML>\r\n<A>1</A>\r\n", "XML", 3 },
+        { "<XML>\n<A>\n<B>12", "B", 3 },
+        { "<XML>\r<A>\r<B>1</B>\r<C", "A", 2 },
+        { "<XML>\r\n<A>\r\n<B>1</B>\r\n<C>\r\n</A>\r\n</XML>\r\n", "C", 4 },
+        { "<XML>", "XML", 1 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.Text)));
@@ -195,8 +194,8 @@ TEST(XmlCodec, UnclosedElementsAreRefusedNamingTheInnermostAndItsLine)
 
 TEST(XmlCodec, ClosedElementsOfAnyNameStillRead)
 {
-    for (const char *text : {"<XML><A><A>x</A></A></XML>", "<XML><UNKNOWN>1</UNKNOWN><B>2</B></XML>",
-                             "<XML><A>1</A></B></XML>"}) {
+    for (const char *text :
+        { "<XML><A><A>x</A></A></XML>", "<XML><UNKNOWN>1</UNKNOWN><B>2</B></XML>", "<XML><A>1</A></B></XML>" }) {
         TXMLBaseObject loaded;
         EXPECT_NO_THROW(EXPECT_TRUE(loaded.LoadFromText(text))) << text;
     }
@@ -211,7 +210,8 @@ TEST(XmlCodec, UnclosedElementOfAFileNamesTheFile)
         loaded.LoadFromFile(path);
         ADD_FAILURE() << "read as whole";
     } catch (const EXMLUnclosedElement &error) {
-        EXPECT_STREQ(error.what(), (path + ", line 3: the element NAME has no end tag: the file is damaged or cut short").c_str());
+        EXPECT_STREQ(error.what(),
+            (path + ", line 3: the element NAME has no end tag: the file is damaged or cut short").c_str());
     }
     std::filesystem::remove(path);
 }
@@ -251,7 +251,7 @@ TReadOutcome CodecOutcome(Read read)
     try {
         read();
     } catch (const EXMLUnclosedElement &error) {
-        return {true, error.Element, error.Line};
+        return { true, error.Element, error.Line };
     }
     return {};
 }
@@ -262,7 +262,7 @@ TReadOutcome ReferenceOutcome(Read read)
     try {
         read();
     } catch (const test::TReferenceDamage &damage) {
-        return {true, damage.Element, damage.Line};
+        return { true, damage.Element, damage.Line };
     }
     return {};
 }

@@ -28,7 +28,7 @@ std::vector<TPointF> Sampled(int count, const std::function<double(double)> &y)
 {
     std::vector<TPointF> points;
     for (int i = 0; i < count; ++i)
-        points.push_back({double(i), y(double(i))});
+        points.push_back({ double(i), y(double(i)) });
     return points;
 }
 
@@ -39,12 +39,12 @@ TEST(CurveOutline, KeepsTheEndsAndEveryPointWithinTheTolerance)
         std::vector<TPointF> Curve;
         size_t MostPoints; // what the outline may keep at most
     } cases[] = {
-        {"straight line", Sampled(500, [](double x) { return 2 * x + 3; }), 2},
+        { "straight line", Sampled(500, [](double x) { return 2 * x + 3; }), 2 },
         // A wire hanging 80 px over 500 px, sampled at every pixel.
-        {"sagging wire", Sampled(500, [](double x) { return 80 * (1 - std::pow((x - 250) / 250, 2)); }), 80},
+        { "sagging wire", Sampled(500, [](double x) { return 80 * (1 - std::pow((x - 250) / 250, 2)); }), 80 },
         // Loads put corners in the wire: each corner stays.
-        {"wire with corners", Sampled(500, [](double x) { return std::fabs(std::fmod(x, 100) - 50); }), 11},
-        {"two points", Sampled(2, [](double x) { return x; }), 2},
+        { "wire with corners", Sampled(500, [](double x) { return std::fabs(std::fmod(x, 100) - 50); }), 11 },
+        { "two points", Sampled(2, [](double x) { return x; }), 2 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

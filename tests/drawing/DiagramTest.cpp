@@ -15,17 +15,17 @@ using Centres = std::map<std::string, TPoint>;
 
 TEST(SimpleDiagram, IgnoresLengthsAndSpansTheMiddleHalfOfTheWidth)
 {
-    for (double length : {10.0, 500.0}) {
+    for (double length : { 10.0, 500.0 }) {
         TDrawingBench bench(600, 300);
-        const TWireConfiguration &simple = bench.Add(stSimple, {{length}, {}});
+        const TWireConfiguration &simple = bench.Add(stSimple, { { length }, {} });
         bench.Draw(simple);
         const auto wires = Wires(bench);
         ASSERT_EQ(wires.size(), 1u);
-        EXPECT_EQ(wires[0].A, (TPoint{150, 150}));
-        EXPECT_EQ(wires[0].B, (TPoint{450, 150}));
+        EXPECT_EQ(wires[0].A, (TPoint { 150, 150 }));
+        EXPECT_EQ(wires[0].B, (TPoint { 450, 150 }));
         const Centres centres = DiscCentres(bench.Canvas);
-        EXPECT_EQ(centres.at("P1"), (TPoint{150, 150}));
-        EXPECT_EQ(centres.at("P2"), (TPoint{450, 150}));
+        EXPECT_EQ(centres.at("P1"), (TPoint { 150, 150 }));
+        EXPECT_EQ(centres.at("P2"), (TPoint { 450, 150 }));
     }
 }
 
@@ -35,8 +35,9 @@ TEST(StandardShape, WYEPolesAndRingWhereTheFittingPutsThem)
 {
     TDrawingBench bench;
     bench.Graphics.StandardShape = true;
-    bench.Draw(bench.Add(stWYE, {{120, 80, 200}, {20, 70}}));
-    const Centres expected = {{"P1", {63, 24}}, {"J1", {195, 120}}, {"P2", {63, 216}}, {"P3", {522, 120}}};
+    bench.Draw(bench.Add(stWYE, { { 120, 80, 200 }, { 20, 70 } }));
+    const Centres expected
+        = { { "P1", { 63, 24 } }, { "J1", { 195, 120 } }, { "P2", { 63, 216 } }, { "P3", { 522, 120 } } };
     EXPECT_EQ(DiscCentres(bench.Canvas), expected);
 }
 
@@ -44,8 +45,9 @@ TEST(StandardShape, BoxPolesAndRingsWhereTheFittingPutsThem)
 {
     TDrawingBench bench;
     bench.Draw(bench.Add(stBox)); // no plan entered: not valid, so the standard shape
-    const Centres expected = {{"P1", {33, 24}},   {"P2", {33, 216}},  {"P3", {552, 24}},  {"P4", {552, 216}},
-                              {"J1", {128, 79}},  {"J2", {128, 161}}, {"J3", {457, 79}},  {"J4", {457, 161}}};
+    const Centres expected
+        = { { "P1", { 33, 24 } }, { "P2", { 33, 216 } }, { "P3", { 552, 24 } }, { "P4", { 552, 216 } },
+              { "J1", { 128, 79 } }, { "J2", { 128, 161 } }, { "J3", { 457, 79 } }, { "J4", { 457, 161 } } };
     EXPECT_EQ(DiscCentres(bench.Canvas), expected);
 }
 
@@ -80,11 +82,11 @@ TEST(StandardShape, AllNodesSpanTheSameExtentsAsTheTypesExtentPoints)
         std::vector<int> XMin, XMax, YMin, YMax;
     };
     const Extents cases[] = {
-        {stWYE, {1, 2}, {3}, {1}, {2}},
-        {stH, {1, 2}, {3, 4}, {1, 3}, {2, 4}},
-        {stDelta, {1, 2}, {3}, {1}, {2}},
-        {stHybrid, {1, 2, 5}, {3, 4}, {1, 3}, {2, 4, 5}},
-        {stBox, {1, 2}, {3, 4}, {1, 3}, {2, 4}},
+        { stWYE, { 1, 2 }, { 3 }, { 1 }, { 2 } },
+        { stH, { 1, 2 }, { 3, 4 }, { 1, 3 }, { 2, 4 } },
+        { stDelta, { 1, 2 }, { 3 }, { 1 }, { 2 } },
+        { stHybrid, { 1, 2, 5 }, { 3, 4 }, { 1, 3 }, { 2, 4, 5 } },
+        { stBox, { 1, 2 }, { 3, 4 }, { 1, 3 }, { 2, 4 } },
     };
     TGlobalSetting settings;
     TWireConfigurationList project(settings.Parameters);
@@ -92,7 +94,7 @@ TEST(StandardShape, AllNodesSpanTheSameExtentsAsTheTypesExtentPoints)
         SCOPED_TRACE(e.Type);
         const TDiagramTable &table = *DiagramTable(e.Type);
         TDiagramPoints points;
-        table.Place(DiagramShape(table, *project.AddSequence(e.Type), false), {0, 0}, 1, {586, 240}, points);
+        table.Place(DiagramShape(table, *project.AddSequence(e.Type), false), { 0, 0 }, 1, { 586, 240 }, points);
         const auto pick = [&](const std::vector<int> &nodes, int TPoint::*axis, bool lowest) {
             std::vector<int> values;
             for (int node : nodes)
@@ -133,11 +135,11 @@ TEST(DiagramStructure, EverySpanHasItsWireAndAnArrowTowardItsToNode)
             const bool backward = wires[i].A == to && wires[i].B == from;
             EXPECT_TRUE(forward || backward);
             const TSegment arrow = arrows[i];
-            const double along = static_cast<double>(arrow.B.X - arrow.A.X) * (to.X - from.X) +
-                                 static_cast<double>(arrow.B.Y - arrow.A.Y) * (to.Y - from.Y);
+            const double along = static_cast<double>(arrow.B.X - arrow.A.X) * (to.X - from.X)
+                + static_cast<double>(arrow.B.Y - arrow.A.Y) * (to.Y - from.Y);
             EXPECT_GT(along, 0);
-            const TPoint arrowMiddle{(arrow.A.X + arrow.B.X) / 2, (arrow.A.Y + arrow.B.Y) / 2};
-            const TPoint wireMiddle{(from.X + to.X) / 2, (from.Y + to.Y) / 2};
+            const TPoint arrowMiddle { (arrow.A.X + arrow.B.X) / 2, (arrow.A.Y + arrow.B.Y) / 2 };
+            const TPoint wireMiddle { (from.X + to.X) / 2, (from.Y + to.Y) / 2 };
             // Beside it by the table's offset, grown with the picture.
             EXPECT_LE(Distance(arrowMiddle, wireMiddle), 10 * std::min(900.0 / 586, 500.0 / 240));
         }
@@ -153,11 +155,10 @@ TEST(DiagramOrder, PolesThenRingsAreDrawnLastInNumberOrder)
     for (size_t i = 0; i + 1 < calls.size(); ++i)
         if (calls[i].Kind == TCallKind::Ellipse)
             discs.push_back((calls[i].Pen.Width == 2 ? "J" : "P") + calls[i + 1].Text);
-    EXPECT_EQ(discs, (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "J1", "J2", "J3"}));
+    EXPECT_EQ(discs, (std::vector<std::string> { "P1", "P2", "P3", "P4", "P5", "J1", "J2", "J3" }));
     // Nothing but the discs and their numbers follows the first disc.
-    const auto first = std::find_if(calls.begin(), calls.end(), [](const TCanvasCall &call) {
-        return call.Kind == TCallKind::Ellipse;
-    });
+    const auto first = std::find_if(
+        calls.begin(), calls.end(), [](const TCanvasCall &call) { return call.Kind == TCallKind::Ellipse; });
     for (auto it = first; it != calls.end(); ++it)
         EXPECT_TRUE(it->Kind == TCallKind::Ellipse || it->Kind == TCallKind::TextOut);
 }
@@ -181,9 +182,10 @@ TEST_P(DisplayModes, DrawExactlyTheItemsOfTheMode)
     bench.Draw(bench.Add(stBox), mode.Mode);
     const auto texts = bench.Canvas.Texts();
     const auto count = [&](char letter) {
-        return std::count_if(texts.begin(), texts.end(), [&](const std::string &t) { return t.size() == 2 && t[0] == letter; });
+        return std::count_if(
+            texts.begin(), texts.end(), [&](const std::string &t) { return t.size() == 2 && t[0] == letter; });
     };
-    const TPenState dotted{bench.Settings.Colors.LineColor, 1, TPenStyle::Dotted};
+    const TPenState dotted { bench.Settings.Colors.LineColor, 1, TPenStyle::Dotted };
     EXPECT_EQ(count('L'), 8);
     EXPECT_EQ(Wires(bench).size(), 8u);
     EXPECT_EQ(ArrowShafts(bench.Canvas).size(), 8u);
@@ -191,16 +193,15 @@ TEST_P(DisplayModes, DrawExactlyTheItemsOfTheMode)
     EXPECT_EQ(count('A'), mode.Angles ? 8 : 0);
     EXPECT_EQ(LinesWithPen(bench.Canvas, dotted).size(), mode.Angles ? 4u : 0u);
     EXPECT_EQ(bench.Canvas.CallsOf(TCallKind::Polyline).size(), mode.Elevations ? 6u : 0u);
-    for (const char *name : {"T", "U", "V", "C", "D", "G"})
+    for (const char *name : { "T", "U", "V", "C", "D", "G" })
         EXPECT_EQ(bench.Canvas.FindText(name) != nullptr, mode.Elevations) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayModes,
-                         ::testing::Values(ModeCase{"angles0", 0, true, false},
-                                           ModeCase{"elevations1", 1, false, true},
-                                           ModeCase{"plain2", 2, false, false}, ModeCase{"print99", 99, true, true},
-                                           ModeCase{"unknown7", 7, false, false}),
-                         CaseName());
+    ::testing::Values(ModeCase { "angles0", 0, true, false }, ModeCase { "elevations1", 1, false, true },
+        ModeCase { "plain2", 2, false, false }, ModeCase { "print99", 99, true, true },
+        ModeCase { "unknown7", 7, false, false }),
+    CaseName());
 
 struct LabelCase : TNamedCase {
     bool DisplayLabel;
@@ -220,7 +221,7 @@ TEST_P(LabelTexts, CarryTheEnteredValueOnlyWhenAskedAndNotInTheStandardShape)
     TDrawingBench bench;
     bench.Settings.EnableDisplayLabel = c.DisplayLabel;
     bench.Graphics.StandardShape = c.Standard;
-    TWireConfiguration &wye = bench.Add(stWYE, {{120, 80, 200}, {20, 70}});
+    TWireConfiguration &wye = bench.Add(stWYE, { { 120, 80, 200 }, { 20, 70 } });
     wye.Elevations.SetValueOf("T", 1.25);
     bench.Draw(wye, dmPrint);
     EXPECT_NE(bench.Canvas.FindText(c.Length), nullptr);
@@ -229,17 +230,17 @@ TEST_P(LabelTexts, CarryTheEnteredValueOnlyWhenAskedAndNotInTheStandardShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, LabelTexts,
-                         ::testing::Values(LabelCase{"values", true, false, "L1: 120.00", "A2: 70.00", "T: 1.25.ft"},
-                                           LabelCase{"namesOnly", false, false, "L1", "A2", "T"},
-                                           LabelCase{"standardShape", true, true, "L1", "A2", "T"}),
-                         CaseName());
+    ::testing::Values(LabelCase { "values", true, false, "L1: 120.00", "A2: 70.00", "T: 1.25.ft" },
+        LabelCase { "namesOnly", false, false, "L1", "A2", "T" },
+        LabelCase { "standardShape", true, true, "L1", "A2", "T" }),
+    CaseName());
 
 TEST(Labels, HiddenLabelsLeaveArrowsPolesRingsAndBrackets)
 {
     TDrawingBench bench;
     bench.Graphics.ShowLabels = false;
     bench.Draw(bench.Add(stH), dmPrint);
-    const TPenState dotted{bench.Settings.Colors.LineColor, 1, TPenStyle::Dotted};
+    const TPenState dotted { bench.Settings.Colors.LineColor, 1, TPenStyle::Dotted };
     EXPECT_TRUE(LinesWithPen(bench.Canvas, dotted).empty());
     EXPECT_EQ(ArrowShafts(bench.Canvas).size(), 5u);
     EXPECT_EQ(DiscCentres(bench.Canvas).size(), 6u);
@@ -254,13 +255,13 @@ TEST(Labels, AnchorsFollowTheTableAndTheAlignment)
     bench.Draw(bench.Add(stWYE), dmAngles);
     const Centres c = DiscCentres(bench.Canvas);
     const int w2 = 2 * TRecordingCanvas::CharWidth;
-    const TPoint mid1{(c.at("P1").X + c.at("J1").X) / 2, (c.at("P1").Y + c.at("J1").Y) / 2};
+    const TPoint mid1 { (c.at("P1").X + c.at("J1").X) / 2, (c.at("P1").Y + c.at("J1").Y) / 2 };
     // L1 left-aligned at (mid + 10, mid - 20); A1 right-aligned at (J1 - 25, J1 - 15);
     // L3 centred at (mid.x, J1 + 10).
-    EXPECT_EQ(bench.Canvas.FindText("L1")->Points[0], (TPoint{mid1.X + 10, mid1.Y - 20}));
-    EXPECT_EQ(bench.Canvas.FindText("A1")->Points[0], (TPoint{c.at("J1").X - 25 - w2, c.at("J1").Y - 15}));
+    EXPECT_EQ(bench.Canvas.FindText("L1")->Points[0], (TPoint { mid1.X + 10, mid1.Y - 20 }));
+    EXPECT_EQ(bench.Canvas.FindText("A1")->Points[0], (TPoint { c.at("J1").X - 25 - w2, c.at("J1").Y - 15 }));
     EXPECT_EQ(bench.Canvas.FindText("L3")->Points[0],
-              (TPoint{(c.at("J1").X + c.at("P3").X) / 2 - w2 / 2, c.at("J1").Y + 10}));
+        (TPoint { (c.at("J1").X + c.at("P3").X) / 2 - w2 / 2, c.at("J1").Y + 10 }));
 }
 
 TEST(Fitting, InvalidPlanWithDynamicDisplayDrawsTheStandardShapeWithEnteredValues)
@@ -268,10 +269,11 @@ TEST(Fitting, InvalidPlanWithDynamicDisplayDrawsTheStandardShapeWithEnteredValue
     TDrawingBench bench;
     bench.Settings.EnableDynamicDisplay = true;
     bench.Settings.EnableDisplayLabel = true;
-    TWireConfiguration &invalid = bench.Add(stWYE, {{120, 80, 200}, {0, 0}}); // all spans on one line
+    TWireConfiguration &invalid = bench.Add(stWYE, { { 120, 80, 200 }, { 0, 0 } }); // all spans on one line
     ASSERT_FALSE(TGeometry::IsValid(invalid));
     bench.Draw(invalid);
-    const Centres expected = {{"P1", {63, 24}}, {"J1", {195, 120}}, {"P2", {63, 216}}, {"P3", {522, 120}}};
+    const Centres expected
+        = { { "P1", { 63, 24 } }, { "J1", { 195, 120 } }, { "P2", { 63, 216 } }, { "P3", { 522, 120 } } };
     EXPECT_EQ(DiscCentres(bench.Canvas), expected);
     EXPECT_NE(bench.Canvas.FindText("L1: 120.00"), nullptr);
 }
@@ -281,10 +283,11 @@ TEST(Fitting, StandardShapeWinsOverDynamicDisplay)
     TDrawingBench bench;
     bench.Settings.EnableDynamicDisplay = true;
     bench.Graphics.StandardShape = true;
-    TWireConfiguration &wye = bench.Add(stWYE, {{120, 80, 200}, {20, 70}});
+    TWireConfiguration &wye = bench.Add(stWYE, { { 120, 80, 200 }, { 20, 70 } });
     ASSERT_TRUE(TGeometry::IsValid(wye));
     bench.Draw(wye);
-    const Centres expected = {{"P1", {63, 24}}, {"J1", {195, 120}}, {"P2", {63, 216}}, {"P3", {522, 120}}};
+    const Centres expected
+        = { { "P1", { 63, 24 } }, { "J1", { 195, 120 } }, { "P2", { 63, 216 } }, { "P3", { 522, 120 } } };
     EXPECT_EQ(DiscCentres(bench.Canvas), expected);
 }
 
@@ -292,7 +295,7 @@ TEST(Fitting, ToScaleFillsTheBandAndKeepsEveryNodeInside)
 {
     TDrawingBench bench(800, 400);
     bench.Settings.EnableDynamicDisplay = true;
-    TWireConfiguration &wye = bench.Add(stWYE, {{120, 80, 200}, {20, 70}});
+    TWireConfiguration &wye = bench.Add(stWYE, { { 120, 80, 200 }, { 20, 70 } });
     bench.Draw(wye);
     int xmin = 800, xmax = 0, ymin = 400, ymax = 0;
     for (const auto &[name, at] : DiscCentres(bench.Canvas)) {
@@ -312,7 +315,7 @@ TEST(Fitting, ToScaleFillsTheBandAndKeepsEveryNodeInside)
 class ToScale : public ::testing::Test
 {
 protected:
-    TDrawingBench Bench{1200, 800};
+    TDrawingBench Bench { 1200, 800 };
 
     void SetUp() override { Bench.Settings.EnableDynamicDisplay = true; }
 
@@ -323,7 +326,7 @@ protected:
         Bench.Draw(sequence);
         const Centres c = DiscCentres(Bench.Canvas);
         const TDiagramTable &table = *DiagramTable(sequence.SequenceType);
-        const double scale = TDiagramLayout(table, DiagramShape(table, sequence, true), {1200, 800}).Scale();
+        const double scale = TDiagramLayout(table, DiagramShape(table, sequence, true), { 1200, 800 }).Scale();
         for (const TSpanNodes &span : sequence.Topology().Spans) {
             const double drawn = Distance(c.at(NodeKey(span.FromNode)), c.at(NodeKey(span.ToNode)));
             EXPECT_NEAR(drawn, sequence.Spans.FindByNumber(span.Number)->Length * scale, 2.5) << "L" << span.Number;
@@ -344,24 +347,25 @@ TEST_F(ToScale, DeltaWhoseSecondAngleIsNotNinetyPlusTheThird)
     const double l5 = std::sqrt(l2 * l2 + l3 * l3 - 2 * l2 * l3 * std::cos(inner1));
     const double inner3 = std::acos((l3 * l3 + l5 * l5 - l2 * l2) / (2 * l3 * l5)) * RadToDeg;
     const double inner2 = 180 - 70 - inner3;
-    TWireConfiguration &delta = Bench.Add(stDelta, {{60, l2, l3, 90, l5, 70}, {40, 110, 5, 180 - inner3, 50, 180 - inner2}});
+    TWireConfiguration &delta
+        = Bench.Add(stDelta, { { 60, l2, l3, 90, l5, 70 }, { 40, 110, 5, 180 - inner3, 50, 180 - inner2 } });
     ExpectSpansAndPoleDistancesToScale(delta);
 }
 
 TEST_F(ToScale, HybridWhoseFourthAngleIsNotNinety)
 {
-    TWireConfiguration &hybrid =
-        Bench.Add(stHybrid, {{80, 90, 200, 100, 150, 110, 120}, {40, 55, 35, 50, 30, 60}});
+    TWireConfiguration &hybrid
+        = Bench.Add(stHybrid, { { 80, 90, 200, 100, 150, 110, 120 }, { 40, 55, 35, 50, 30, 60 } });
     ExpectSpansAndPoleDistancesToScale(hybrid);
 }
 
 TEST_F(ToScale, BoxAndHMatchTheirPlansToo)
 {
     // A box whose quadrilateral closes: a rectangle 300 x 100 with L7 = 300.
-    TWireConfiguration &box =
-        Bench.Add(stBox, {{90, 100, 300, 80, 100, 70, 300, 60}, {35, 90, 25, 90, 40, 90, 90, 50}});
+    TWireConfiguration &box
+        = Bench.Add(stBox, { { 90, 100, 300, 80, 100, 70, 300, 60 }, { 35, 90, 25, 90, 40, 90, 90, 50 } });
     ExpectSpansAndPoleDistancesToScale(box);
-    TWireConfiguration &h = Bench.Add(stH, {{90, 70, 250, 80, 100}, {35, 60, 25, 75}});
+    TWireConfiguration &h = Bench.Add(stH, { { 90, 70, 250, 80, 100 }, { 35, 60, 25, 75 } });
     ExpectSpansAndPoleDistancesToScale(h);
 }
 
@@ -396,8 +400,8 @@ TEST(UnknownInput, HugeOrZeroLengthsDrawWithoutFailing)
 {
     TDrawingBench bench;
     bench.Settings.EnableDynamicDisplay = true;
-    for (double length : {1e12, 1e-9}) {
-        TWireConfiguration &wye = bench.Add(stWYE, {{length, length, length}, {30, 30}});
+    for (double length : { 1e12, 1e-9 }) {
+        TWireConfiguration &wye = bench.Add(stWYE, { { length, length, length }, { 30, 30 } });
         bench.Draw(wye);
         EXPECT_EQ(DiscCentres(bench.Canvas).size(), 4u);
     }

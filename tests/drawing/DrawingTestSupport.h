@@ -31,7 +31,7 @@ inline void EnsureGuiApplication()
         return;
     static int argc = 1;
     static char name[] = "drawing_tests";
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     static QGuiApplication app(argc, argv);
 }
 
@@ -48,7 +48,9 @@ class TDrawingBench
 {
 public:
     explicit TDrawingBench(int width = 586, int height = 240)
-        : Project(Settings.Parameters), Canvas(width, height), Graphics(Settings, Canvas)
+        : Project(Settings.Parameters)
+        , Canvas(width, height)
+        , Graphics(Settings, Canvas)
     {
         Graphics.Project = &Project;
     }
@@ -84,7 +86,7 @@ inline std::map<std::string, TPoint> DiscCentres(const TRecordingCanvas &canvas)
         const TPoint a = calls[i].Points[0];
         const TPoint b = calls[i].Points[1];
         const std::string key = (calls[i].Pen.Width == 2 ? "J" : "P") + calls[i + 1].Text;
-        centres[key] = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        centres[key] = { (a.X + b.X) / 2, (a.Y + b.Y) / 2 };
     }
     return centres;
 }
@@ -99,14 +101,14 @@ inline std::vector<TSegment> LinesWithPen(const TRecordingCanvas &canvas, const 
     std::vector<TSegment> lines;
     for (const TCanvasCall &call : canvas.CallsOf(TCallKind::Line))
         if (call.Pen == pen)
-            lines.push_back({call.Points[0], call.Points[1]});
+            lines.push_back({ call.Points[0], call.Points[1] });
     return lines;
 }
 
 inline std::vector<TSegment> Wires(const TDrawingBench &bench)
 {
     const auto &graphics = bench.Graphics;
-    return LinesWithPen(bench.Canvas, {bench.Settings.Colors.WireColor, graphics.WireWidth, TPenStyle::Solid});
+    return LinesWithPen(bench.Canvas, { bench.Settings.Colors.WireColor, graphics.WireWidth, TPenStyle::Solid });
 }
 
 // Arrow shafts, tail to tip: the solid line drawn just before each head.
@@ -116,7 +118,7 @@ inline std::vector<TSegment> ArrowShafts(const TRecordingCanvas &canvas)
     const auto &calls = canvas.Calls;
     for (size_t i = 0; i + 1 < calls.size(); ++i)
         if (calls[i].Kind == TCallKind::Line && calls[i + 1].Kind == TCallKind::Polygon)
-            shafts.push_back({calls[i].Points[0], calls[i].Points[1]});
+            shafts.push_back({ calls[i].Points[0], calls[i].Points[1] });
     return shafts;
 }
 

@@ -60,18 +60,18 @@ TRecordedDrawing Recorded(const TRecordingCanvas &canvas)
             break;
         }
         case TCallKind::Ellipse:
-            drawing.Discs.push_back({double(call.Points[0].X), double(call.Points[0].Y), double(call.Points[1].X),
-                                     double(call.Points[1].Y)});
+            drawing.Discs.push_back({ double(call.Points[0].X), double(call.Points[0].Y), double(call.Points[1].X),
+                double(call.Points[1].Y) });
             break;
         case TCallKind::TextOut: {
             if (i > 0 && calls[i - 1].Kind == TCallKind::Ellipse)
                 break; // the number in its disc
             const int size = call.Font.Size;
             const TPoint at = call.Points[0];
-            TRecordedLabel label {call.Text,
-                                  {double(at.X), double(at.Y),
-                                   double(at.X + int(call.Text.size()) * TRecordingCanvas::CharWidth * size / 6),
-                                   double(at.Y + TRecordingCanvas::TextHeight * size / 6)}};
+            TRecordedLabel label { call.Text,
+                { double(at.X), double(at.Y),
+                    double(at.X + int(call.Text.size()) * TRecordingCanvas::CharWidth * size / 6),
+                    double(at.Y + TRecordingCanvas::TextHeight * size / 6) } };
             // An elevation letter sits on the bracket drawn just before it.
             if (i > 0 && calls[i - 1].Kind == TCallKind::Polyline)
                 label.OwnLine = static_cast<int>(drawing.Lines.size()) - 1;
@@ -89,7 +89,7 @@ TRecordedDrawing Recorded(const TRecordingCanvas &canvas)
 std::vector<std::string> Collisions(const TRecordedDrawing &drawing, TSize picture)
 {
     std::vector<std::string> found;
-    const TRect whole {0, 0, double(picture.Width), double(picture.Height)};
+    const TRect whole { 0, 0, double(picture.Width), double(picture.Height) };
     for (size_t i = 0; i < drawing.Labels.size(); ++i) {
         const TRecordedLabel &label = drawing.Labels[i];
         const TRect &box = label.Box;
@@ -122,10 +122,10 @@ struct TPictureCase {
 };
 
 const TPictureCase Pictures[] = {
-    {"design size on paper", {586, 240}, 0},
-    {"first window size", {600, 210}, 8},
-    {"maximised", {1350, 600}, 8},
-    {"maximised at twice the pixels", {2700, 1200}, 16},
+    { "design size on paper", { 586, 240 }, 0 },
+    { "first window size", { 600, 210 }, 8 },
+    { "maximised", { 1350, 600 }, 8 },
+    { "maximised at twice the pixels", { 2700, 1200 }, 16 },
 };
 
 // The six types in their standard shape and drawn to scale from the
@@ -133,15 +133,15 @@ const TPictureCase Pictures[] = {
 TEST(DiagramLabels, CoverNothingInAnyTypeSizeOrShape)
 {
     for (const TPictureCase &picture : Pictures) {
-        for (const bool values : {false, true}) {
-            for (const bool toScale : {false, true}) {
+        for (const bool values : { false, true }) {
+            for (const bool toScale : { false, true }) {
                 TDrawingBench bench(picture.Size.Width, picture.Size.Height);
                 bench.Graphics.SmallestFontSize = picture.SmallestFont;
                 bench.Settings.EnableDisplayLabel = values;
                 bench.Settings.EnableDynamicDisplay = toScale;
-                for (const char *example : {"simple", "wye", "h", "delta", "hybrid", "box"}) {
+                for (const char *example : { "simple", "wye", "h", "delta", "hybrid", "box" }) {
                     SCOPED_TRACE(std::string(picture.Name) + ", " + example + (values ? ", values" : "")
-                                 + (toScale ? ", to scale" : ""));
+                        + (toScale ? ", to scale" : ""));
                     TWireConfigurationList project(bench.Settings.Parameters);
                     ASSERT_TRUE(project.Open((Example(example) + ".xml").toStdString()));
                     bench.Graphics.Project = &project;
@@ -163,15 +163,19 @@ TEST(DiagramLabels, GrowWithThePictureFromTheSettingsSizeAndNeverGoBelowTheFloor
         double Floor;
         int Points; // of the 6 point label fonts
     } cases[] = {
-        {{586, 240}, 0, 6},  {{293, 120}, 0, 3},  {{293, 120}, 8, 8},
-        {{1172, 480}, 0, 12}, {{1172, 960}, 8, 12}, {{2344, 480}, 8, 12},
+        { { 586, 240 }, 0, 6 },
+        { { 293, 120 }, 0, 3 },
+        { { 293, 120 }, 8, 8 },
+        { { 1172, 480 }, 0, 12 },
+        { { 1172, 960 }, 8, 12 },
+        { { 2344, 480 }, 8, 12 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.Size.Width) + "x" + std::to_string(c.Size.Height));
         TDrawingBench bench(c.Size.Width, c.Size.Height);
         bench.Graphics.SmallestFontSize = c.Floor;
         bench.Draw(bench.Add(stBox), dmPrint);
-        for (const char *text : {"L1", "A1", "T", "1"})
+        for (const char *text : { "L1", "A1", "T", "1" })
             EXPECT_EQ(bench.Canvas.FindText(text)->Font.Size, c.Points) << text;
         // The discs take the size of their number.
         const auto discs = bench.Canvas.CallsOf(TCallKind::Ellipse);
@@ -188,8 +192,8 @@ TEST(DiagramLabels, StayAtTheTablePlaceWhereItIsFree)
     TDrawingBench bench;
     bench.Draw(bench.Add(stWYE), dmAngles);
     const auto c = DiscCentres(bench.Canvas);
-    const TPoint mid1 {(c.at("P1").X + c.at("J1").X) / 2, (c.at("P1").Y + c.at("J1").Y) / 2};
-    EXPECT_EQ(bench.Canvas.FindText("L1")->Points[0], (TPoint {mid1.X + 10, mid1.Y - 20}));
+    const TPoint mid1 { (c.at("P1").X + c.at("J1").X) / 2, (c.at("P1").Y + c.at("J1").Y) / 2 };
+    EXPECT_EQ(bench.Canvas.FindText("L1")->Points[0], (TPoint { mid1.X + 10, mid1.Y - 20 }));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     static void SetUpTestSuite() { test::EnsureGuiApplication(); }
 
     TTARVOParameters Parameters;
-    TWireConfigurationList Project{Parameters};
+    TWireConfigurationList Project { Parameters };
 
     std::optional<TLoadedProfileScene> Scene(double height, bool isSignal = true)
     {
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(HungSignal, BelowTheSignalClearanceItIsRedWithItsShortfall)
 {
-    for (bool isSignal : {true, false}) {
+    for (bool isSignal : { true, false }) {
         SCOPED_TRACE(isSignal ? "signal" : "sign");
         Project.FreeAll();
         const auto scene = Scene(7, isSignal); // bottom 13.6 ft up: 1.4 ft short of 15 ft
@@ -83,8 +83,8 @@ TEST_F(HungSignal, ClearOfTheSignalClearanceItIsNotRed)
     const TLoadedHanger &hanger = scene->Shape.Hangers.front();
     EXPECT_EQ(scene->Shape.ShortfallOf(hanger), 0);
     const auto label = HangerLabel(scene->Shape, hanger);
-    EXPECT_EQ(label, (std::vector<std::string>{"Signal 1", "bottom " + NumericText(hanger.Bottom()) + " ft",
-                                               "clear 16.60 ft"}));
+    EXPECT_EQ(label,
+        (std::vector<std::string> { "Signal 1", "bottom " + NumericText(hanger.Bottom()) + " ft", "clear 16.60 ft" }));
     const QColor middle = HangerMiddle(*scene, Picture(*scene));
     EXPECT_LT(middle.red(), 100) << middle.name().toStdString();
 }
@@ -93,7 +93,7 @@ TEST_F(HungSignal, ExaggerationIsTheLargestThatFits)
 {
     const auto scene = Scene(4);
     ASSERT_TRUE(scene.has_value());
-    for (const QRectF area : {QRectF(0, 0, 1200, 800), QRectF(0, 0, 600, 900), QRectF(10, 20, 3000, 400)}) {
+    for (const QRectF area : { QRectF(0, 0, 1200, 800), QRectF(0, 0, 600, 900), QRectF(10, 20, 3000, 400) }) {
         const TLoadedProfileLayout layout(scene->Shape, area);
         const QRectF plot = layout.Plot();
         const QPointF start = layout.ToScreen(0, scene->Shape.Start.Attachment);
@@ -115,20 +115,20 @@ TLoadedShape Hung(double pitch)
 {
     TLoadedShape shape;
     shape.Length = 100;
-    shape.Start = {1, true, 120, 100};
-    shape.End = {2, true, 120, 100};
+    shape.Start = { 1, true, 120, 100 };
+    shape.End = { 2, true, 120, 100 };
     shape.Pavement = 100;
     shape.WireClearance = 18;
     shape.SignalClearance = 15;
     for (int i = 0; i <= 200; ++i)
-        shape.Points.push_back({i * 0.5, 120});
-    shape.Low = {0, 120};
+        shape.Points.push_back({ i * 0.5, 120 });
+    shape.Low = { 0, 120 };
     int number = 0;
     for (double distance = pitch / 2; distance < 100; distance += pitch) {
         ++number;
-        shape.Hangers.push_back({number, true, distance, 120, number % 2 ? 4.0 : 7.0});
+        shape.Hangers.push_back({ number, true, distance, 120, number % 2 ? 4.0 : 7.0 });
     }
-    shape.Hangers.push_back({number + 1, false, 97, 120, 3});
+    shape.Hangers.push_back({ number + 1, false, 97, 120, 3 });
     return shape;
 }
 
@@ -143,9 +143,10 @@ std::vector<TTextBox> TextBoxes(const TRecordingCanvas &canvas)
     std::vector<TTextBox> boxes;
     for (const TCanvasCall &call : canvas.CallsOf(TCallKind::TextOut)) {
         const int size = call.Font.Size;
-        boxes.push_back({call.Text, QRectF(call.Points[0].X, call.Points[0].Y,
-                                            static_cast<int>(call.Text.size()) * TRecordingCanvas::CharWidth * size / 6,
-                                            TRecordingCanvas::TextHeight * size / 6)});
+        boxes.push_back({ call.Text,
+            QRectF(call.Points[0].X, call.Points[0].Y,
+                static_cast<int>(call.Text.size()) * TRecordingCanvas::CharWidth * size / 6,
+                TRecordingCanvas::TextHeight * size / 6) });
     }
     return boxes;
 }
@@ -155,12 +156,12 @@ TEST(HangerLabels, CoverNoTextSignalOrSignAndTheLowOnesComeFirst)
     const struct {
         double Pitch;
         bool All; // every signal and sign gets its whole label
-    } cases[] = {{30, true}, {10, false}, {2.5, false}};
+    } cases[] = { { 30, true }, { 10, false }, { 2.5, false } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Pitch);
         const TLoadedShape shape = Hung(c.Pitch);
         TRecordingCanvas canvas(1200, 800);
-        PaintLoadedProfile(canvas, shape, {"Sequence 1 - Main St, span 1, Max. SAG"});
+        PaintLoadedProfile(canvas, shape, { "Sequence 1 - Main St, span 1, Max. SAG" });
         const auto texts = TextBoxes(canvas);
         const QRectF picture(0, 0, 1200, 800);
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -168,13 +169,13 @@ TEST(HangerLabels, CoverNoTextSignalOrSignAndTheLowOnesComeFirst)
             for (size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(texts[i].Box.intersects(texts[j].Box)) << texts[i].Text << " and " << texts[j].Text;
             for (const TCanvasCall &item : canvas.CallsOf(TCallKind::Rectangle)) {
-                const QRectF drawn(QPointF(item.Points[0].X, item.Points[0].Y),
-                                   QPointF(item.Points[1].X, item.Points[1].Y));
+                const QRectF drawn(
+                    QPointF(item.Points[0].X, item.Points[0].Y), QPointF(item.Points[1].X, item.Points[1].Y));
                 EXPECT_FALSE(texts[i].Box.intersects(drawn)) << texts[i].Text;
             }
         }
         // The captions of the lines are always written.
-        for (const char *caption : {"Pavement 100.00 ft", "Min Clearance 18.00 ft", "Min Signal Clearance 15.00 ft"})
+        for (const char *caption : { "Pavement 100.00 ft", "Min Clearance 18.00 ft", "Min Signal Clearance 15.00 ft" })
             EXPECT_NE(canvas.FindText(caption), nullptr) << caption;
         int named = 0, whole = 0;
         std::vector<int> order;

@@ -33,17 +33,16 @@ TEST_P(SpanArrow, LiesBesideTheMiddleAndPointsFromTheFirstPointToTheSecond)
     EXPECT_EQ(head.Brush, bench.Settings.Colors.LineColor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, SpanArrow,
-    ::testing::Values(ArrowCase{"right", {0, 0}, {100, 0}, 5, {35, 5}, {65, 5}},
-                      ArrowCase{"left", {100, 0}, {0, 0}, 5, {65, 5}, {35, 5}},
-                      ArrowCase{"down", {0, 0}, {0, 100}, 5, {5, 35}, {5, 65}},
-                      ArrowCase{"up", {0, 100}, {0, 0}, -5, {-5, 65}, {-5, 35}},
-                      ArrowCase{"downRight", {0, 0}, {60, 80}, 5, {26, 23}, {44, 47}},
-                      ArrowCase{"upRight", {0, 80}, {60, 0}, 5, {26, 57}, {44, 33}},
-                      ArrowCase{"downLeft", {60, 0}, {0, 80}, 5, {44, 33}, {26, 57}},
-                      ArrowCase{"upLeft", {60, 80}, {0, 0}, 5, {44, 47}, {26, 23}},
-                      ArrowCase{"onePoint", {10, 10}, {10, 10}, 5, {10, 10}, {10, 10}}),
+INSTANTIATE_TEST_SUITE_P(Directions, SpanArrow,
+    ::testing::Values(ArrowCase { "right", { 0, 0 }, { 100, 0 }, 5, { 35, 5 }, { 65, 5 } },
+        ArrowCase { "left", { 100, 0 }, { 0, 0 }, 5, { 65, 5 }, { 35, 5 } },
+        ArrowCase { "down", { 0, 0 }, { 0, 100 }, 5, { 5, 35 }, { 5, 65 } },
+        ArrowCase { "up", { 0, 100 }, { 0, 0 }, -5, { -5, 65 }, { -5, 35 } },
+        ArrowCase { "downRight", { 0, 0 }, { 60, 80 }, 5, { 26, 23 }, { 44, 47 } },
+        ArrowCase { "upRight", { 0, 80 }, { 60, 0 }, 5, { 26, 57 }, { 44, 33 } },
+        ArrowCase { "downLeft", { 60, 0 }, { 0, 80 }, 5, { 44, 33 }, { 26, 57 } },
+        ArrowCase { "upLeft", { 60, 80 }, { 0, 0 }, 5, { 44, 47 }, { 26, 23 } },
+        ArrowCase { "onePoint", { 10, 10 }, { 10, 10 }, 5, { 10, 10 }, { 10, 10 } }),
     CaseName());
 
 TEST(ArrowHead, IsATriangleOfEightPixelSidesBehindTheTip)
@@ -52,7 +51,7 @@ TEST(ArrowHead, IsATriangleOfEightPixelSidesBehindTheTip)
     bench.Graphics.DrawArrowHead(65, 5, 0);
     const TCanvasCall &head = bench.Canvas.Calls.back();
     // 8 cos 0.3 = 7.64 and 8 sin 0.3 = 2.36.
-    EXPECT_EQ(head.Points, (std::vector<TPoint>{{65, 5}, {57, 7}, {57, 3}}));
+    EXPECT_EQ(head.Points, (std::vector<TPoint> { { 65, 5 }, { 57, 7 }, { 57, 3 } }));
 }
 
 TEST(Discs, PoleIsAFilledCircleAroundItsCentredNumber)
@@ -63,11 +62,11 @@ TEST(Discs, PoleIsAFilledCircleAroundItsCentredNumber)
     ASSERT_EQ(calls.size(), 2u);
     // "3" measures 6 x 10: radius max(6, 10) - 2 = 8; text at (x - 3, y - 5 - 1).
     EXPECT_EQ(calls[0].Kind, TCallKind::Ellipse);
-    EXPECT_EQ(calls[0].Points, (std::vector<TPoint>{{92, 42}, {108, 58}}));
-    EXPECT_EQ(calls[0].Pen, (TPenState{bench.Settings.Colors.PoleColor, 1, TPenStyle::Solid}));
+    EXPECT_EQ(calls[0].Points, (std::vector<TPoint> { { 92, 42 }, { 108, 58 } }));
+    EXPECT_EQ(calls[0].Pen, (TPenState { bench.Settings.Colors.PoleColor, 1, TPenStyle::Solid }));
     EXPECT_EQ(calls[0].Brush, bench.Settings.Colors.PoleColor);
     EXPECT_EQ(calls[1].Text, "3");
-    EXPECT_EQ(calls[1].Points[0], (TPoint{97, 44}));
+    EXPECT_EQ(calls[1].Points[0], (TPoint { 97, 44 }));
     EXPECT_EQ(calls[1].Brush, bench.Settings.Colors.PoleColor);
     EXPECT_EQ(calls[1].Font, bench.Settings.Colors.PoleFont);
 }
@@ -79,7 +78,7 @@ TEST(Discs, RingShowsItsNumberLessNinetyNineOnTheBackground)
     bench.Graphics.DrawRing(100, 50, 102);
     const auto &calls = bench.Canvas.Calls;
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].Pen, (TPenState{0x123456, 2, TPenStyle::Solid}));
+    EXPECT_EQ(calls[0].Pen, (TPenState { 0x123456, 2, TPenStyle::Solid }));
     EXPECT_EQ(calls[0].Brush, bench.Settings.Colors.ImageBackground);
     EXPECT_EQ(calls[1].Text, "3");
     EXPECT_EQ(calls[1].Brush, bench.Settings.Colors.ImageBackground);
@@ -88,14 +87,14 @@ TEST(Discs, RingShowsItsNumberLessNinetyNineOnTheBackground)
 
 TEST(LabelAlignment, PutsTheLeftEdgeCentreOrRightEdgeAtTheAnchor)
 {
-    const int expectedLeft[] = {100, 70, 40}; // "L1: 120.00" is 10 characters, 60 pixels
+    const int expectedLeft[] = { 100, 70, 40 }; // "L1: 120.00" is 10 characters, 60 pixels
     for (int alignment = 0; alignment < 3; ++alignment) {
         TDrawingBench bench;
         bench.Settings.EnableDisplayLabel = true;
         bench.Graphics.DrawLabel(100, 50, alignment, 120, "L1", bench.Settings.Colors.WireFont);
         const TCanvasCall *label = bench.Canvas.FindText("L1: 120.00");
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->Points[0], (TPoint{expectedLeft[alignment], 50}));
+        EXPECT_EQ(label->Points[0], (TPoint { expectedLeft[alignment], 50 }));
         EXPECT_EQ(label->Brush, bench.Settings.Colors.ImageBackground);
     }
 }
@@ -118,15 +117,15 @@ TEST(ElevationBracket, HorizontalAndVerticalShapesWithTheirTexts)
     bench.Graphics.DrawElevationBracket(10, 100, 10, 20, -20, -20, false, "T", 1.25);
     const auto lines = bench.Canvas.CallsOf(TCallKind::Polyline);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].Points, (std::vector<TPoint>{{10, 20}, {30, 0}, {90, 20}, {110, 40}}));
-    EXPECT_EQ(lines[1].Points, (std::vector<TPoint>{{10, 100}, {-10, 80}, {-10, 40}, {10, 20}}));
-    EXPECT_EQ(lines[0].Pen, (TPenState{bench.Settings.Colors.LineColor, 1, TPenStyle::Dotted}));
+    EXPECT_EQ(lines[0].Points, (std::vector<TPoint> { { 10, 20 }, { 30, 0 }, { 90, 20 }, { 110, 40 } }));
+    EXPECT_EQ(lines[1].Points, (std::vector<TPoint> { { 10, 100 }, { -10, 80 }, { -10, 40 }, { 10, 20 } }));
+    EXPECT_EQ(lines[0].Pen, (TPenState { bench.Settings.Colors.LineColor, 1, TPenStyle::Dotted }));
     const TCanvasCall *u = bench.Canvas.FindText("U: 2.50.ft");
     const TCanvasCall *t = bench.Canvas.FindText("T: 1.25.ft");
     ASSERT_NE(u, nullptr);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(u->Points[0], (TPoint{60, 5}));
-    EXPECT_EQ(t->Points[0], (TPoint{-15, 60}));
+    EXPECT_EQ(u->Points[0], (TPoint { 60, 5 }));
+    EXPECT_EQ(t->Points[0], (TPoint { -15, 60 }));
     EXPECT_EQ(t->Font, bench.Settings.Colors.ElevationFont);
 }
 
@@ -140,8 +139,8 @@ TEST(Settings, ColoursAndFontsAreReadAtEachDrawing)
     bench.Graphics.DrawWire(0, 0, 10, 10);
     bench.Graphics.DrawLabel(0, 0, 0, 1, "L1", bench.Settings.Colors.WireFont);
     const auto lines = bench.Canvas.CallsOf(TCallKind::Line);
-    EXPECT_EQ(lines[0].Pen, (TPenState{32768, 2, TPenStyle::Solid}));
-    EXPECT_EQ(lines[1].Pen, (TPenState{0x0000ff, 3, TPenStyle::Solid}));
+    EXPECT_EQ(lines[0].Pen, (TPenState { 32768, 2, TPenStyle::Solid }));
+    EXPECT_EQ(lines[1].Pen, (TPenState { 0x0000ff, 3, TPenStyle::Solid }));
     EXPECT_EQ(bench.Canvas.FindText("L1")->Font.Name, "Courier New");
 }
 

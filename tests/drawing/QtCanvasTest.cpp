@@ -108,18 +108,18 @@ TEST_F(QtCanvas, BackgroundIsNeverCarried)
     const double angle = 0.3;
     const auto target = [&](int i, int j) {
         const double c = size / 2.0;
-        return std::pair{std::trunc(c + std::cos(angle) * (i - c) - std::sin(angle) * (j - c)),
-                         std::trunc(c + std::sin(angle) * (i - c) + std::cos(angle) * (j - c))};
+        return std::pair { std::trunc(c + std::cos(angle) * (i - c) - std::sin(angle) * (j - c)),
+            std::trunc(c + std::sin(angle) * (i - c) + std::cos(angle) * (j - c)) };
     };
     std::map<std::pair<double, double>, std::pair<int, int>> first;
-    std::pair<int, int> drawn{-1, -1};
+    std::pair<int, int> drawn { -1, -1 };
     std::pair<double, double> landing;
     for (int j = 0; j < size && drawn.first < 0; ++j)
         for (int i = 0; i < size && drawn.first < 0; ++i) {
             const auto t = target(i, j);
             if (t.first < 0 || t.second < 0 || t.first >= size || t.second >= size)
                 continue;
-            if (auto [it, fresh] = first.emplace(t, std::pair{i, j}); !fresh) {
+            if (auto [it, fresh] = first.emplace(t, std::pair { i, j }); !fresh) {
                 drawn = it->second;
                 landing = t;
             }
@@ -161,8 +161,10 @@ TEST_F(QtCanvas, DrawnSequenceTurnsAQuarterWithTheGraphics)
     // The horizontal wire through the centre becomes a vertical one.
     int wireAcross = 0, wireDown = 0;
     for (int k = 60; k < 90; ++k) {
-        wireAcross += plain.Pixel(k, 100) == settings.Colors.WireColor || plain.Pixel(k, 99) == settings.Colors.WireColor;
-        wireDown += turned.Pixel(100, k) == settings.Colors.WireColor || turned.Pixel(99, k) == settings.Colors.WireColor;
+        wireAcross
+            += plain.Pixel(k, 100) == settings.Colors.WireColor || plain.Pixel(k, 99) == settings.Colors.WireColor;
+        wireDown
+            += turned.Pixel(100, k) == settings.Colors.WireColor || turned.Pixel(99, k) == settings.Colors.WireColor;
     }
     EXPECT_EQ(wireAcross, 30);
     EXPECT_EQ(wireDown, 30);
@@ -173,18 +175,18 @@ TEST(RotatePixels, SkipsBackgroundUnderTheMaskAndKeepsEveryOtherPixel)
     // Angle 0 maps every pixel onto itself; the alpha byte is masked off, so
     // 0xffffffff is the background 0x00ffffff and is not carried.
     const std::uint32_t background = 0x00ffffff;
-    std::uint32_t source[6] = {0xffffffff, 1, 2, 0x00ffffff, 3, 4};
-    std::uint32_t target[6] = {9, 9, 9, 9, 9, 9};
-    RotatePixels({source, 3, 2, 3}, {target, 3, 2, 3}, 0, background, 0x00ffffff);
-    EXPECT_EQ(std::vector<std::uint32_t>(target, target + 6), (std::vector<std::uint32_t>{9, 1, 2, 9, 3, 4}));
+    std::uint32_t source[6] = { 0xffffffff, 1, 2, 0x00ffffff, 3, 4 };
+    std::uint32_t target[6] = { 9, 9, 9, 9, 9, 9 };
+    RotatePixels({ source, 3, 2, 3 }, { target, 3, 2, 3 }, 0, background, 0x00ffffff);
+    EXPECT_EQ(std::vector<std::uint32_t>(target, target + 6), (std::vector<std::uint32_t> { 9, 1, 2, 9, 3, 4 }));
 }
 
 TEST(RotatePixels, NonFiniteAngleDropsEverything)
 {
-    std::uint32_t source[4] = {1, 2, 3, 4};
+    std::uint32_t source[4] = { 1, 2, 3, 4 };
     std::uint32_t target[4] = {};
-    RotatePixels({source, 2, 2, 2}, {target, 2, 2, 2}, std::nan(""), 0, 0xffffffff);
-    EXPECT_EQ(std::vector<std::uint32_t>(target, target + 4), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+    RotatePixels({ source, 2, 2, 2 }, { target, 2, 2, 2 }, std::nan(""), 0, 0xffffffff);
+    EXPECT_EQ(std::vector<std::uint32_t>(target, target + 4), (std::vector<std::uint32_t> { 0, 0, 0, 0 }));
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(SagStudyChart, DrawsTheCurvesTheLimitsTheBandAndTheSentence)
         const char *Name;
         double Strength, Allowable;
         size_t Limits;
-    } cases[] = {{"nothing given", 0, 0, 0}, {"strand only", 15400, 0, 1}, {"strand and moment", 15400, 90000, 2}};
+    } cases[]
+        = { { "nothing given", 0, 0, 0 }, { "strand only", 15400, 0, 1 }, { "strand and moment", 15400, 90000, 2 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         const TSagStudy study = Study(c.Strength, c.Allowable);
@@ -60,9 +61,9 @@ TEST(SagStudyChart, DrawsTheCurvesTheLimitsTheBandAndTheSentence)
 
         EXPECT_NE(canvas.FindText("Sequence 1 - Main St: SAG Study"), nullptr);
         EXPECT_NE(canvas.FindText(study.Sentence()), nullptr) << study.Sentence();
-        for (const char *caption : {"Max. Wire Load (lbs)", "Largest Base Moment (ft-lbs)",
-                                    "Highest Attachment Height above Pole Base (ft)", "Target SAG (ft)",
-                                    "Min. SAG 3.00 ft", "Max. SAG 4.50 ft"})
+        for (const char *caption :
+            { "Max. Wire Load (lbs)", "Largest Base Moment (ft-lbs)", "Highest Attachment Height above Pole Base (ft)",
+                "Target SAG (ft)", "Min. SAG 3.00 ft", "Max. SAG 4.50 ft" })
             EXPECT_NE(canvas.FindText(caption), nullptr) << caption;
         // Each panel's curve breaks where a point was not calculated.
         EXPECT_EQ(With(canvas, TCallKind::Polyline, StudyCurveColor).size(), 6u);

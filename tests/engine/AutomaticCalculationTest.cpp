@@ -23,7 +23,7 @@ using Point = std::complex<double>;
 // carry values the completion must leave alone.
 TPlanValues FigureFrom(int type, const std::vector<Point> &corners)
 {
-    TPlanValues values{{11, 12, 13, 14, 15, 16, 17, 18}, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8}};
+    TPlanValues values { { 11, 12, 13, 14, 15, 16, 17, 18 }, { 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8 } };
     const auto &lengths = TAutomaticCalculation::LengthSpans(type);
     const auto &angles = TAutomaticCalculation::AngleSpans(type);
     const size_t n = corners.size();
@@ -95,7 +95,7 @@ bool Matches(const TPlanValues &expected, const TPlanValues &actual, double tole
 TEST(AutomaticCalculation, EveryDeltaSelectionRebuildsItsTriangle)
 {
     // One obtuse corner, so the ambiguous cases need the right answer.
-    const TPlanValues figure = FigureFrom(stDelta, {{0, 0}, {100, 0}, {-30, 70}});
+    const TPlanValues figure = FigureFrom(stDelta, { { 0, 0 }, { 100, 0 }, { -30, 70 } });
     const std::vector<int> codes = ValidCodes(stDelta);
     EXPECT_EQ(codes.size(), 1u + 9u + 9u); // 3 lengths; 2 lengths + 1 angle; 1 length + 2 angles
     for (const int code : codes) {
@@ -119,7 +119,7 @@ TEST(AutomaticCalculation, EveryDeltaSelectionRebuildsItsTriangle)
 
 TEST(AutomaticCalculation, EveryBoxSelectionRebuildsItsQuadrilateral)
 {
-    const TPlanValues figure = FigureFrom(stBox, {{0, 0}, {120, -10}, {150, 90}, {10, 110}});
+    const TPlanValues figure = FigureFrom(stBox, { { 0, 0 }, { 120, -10 }, { 150, 90 }, { 10, 110 } });
     const std::vector<int> codes = ValidCodes(stBox);
     EXPECT_EQ(codes.size(), 4u + 4u * 6u + 6u * 4u); // 4L + 1A; 3L + 2A; 2L + 3A
     const auto never = [](const std::string &) -> bool {
@@ -132,7 +132,7 @@ TEST(AutomaticCalculation, EveryBoxSelectionRebuildsItsQuadrilateral)
         const TPlanValues entered = Entered(stBox, figure, code);
         bool rebuilt = false;
         int solved = 0;
-        for (const bool solutionB : {false, true}) {
+        for (const bool solutionB : { false, true }) {
             TPlanValues values = entered;
             if (TAutomaticCalculation::Complete(stBox, code, solutionB, never, values) != TCompletion::Solved) {
                 ExpectSame(entered, values, 0); // a failure leaves the working values alone
@@ -145,8 +145,8 @@ TEST(AutomaticCalculation, EveryBoxSelectionRebuildsItsQuadrilateral)
         // The entered angles both at the one missing length fix nothing.
         const int lengths = code / 16, angles = code % 16;
         const int missing = std::countr_zero(unsigned(~lengths & 15));
-        const bool unsolvable = std::popcount(unsigned(lengths)) == 3
-            && angles == ((1 << missing) | (1 << ((missing + 3) % 4)));
+        const bool unsolvable
+            = std::popcount(unsigned(lengths)) == 3 && angles == ((1 << missing) | (1 << ((missing + 3) % 4)));
         notSolvable += unsolvable;
         EXPECT_EQ(solved > 0, !unsolvable);
         EXPECT_EQ(rebuilt, !unsolvable);
@@ -156,7 +156,7 @@ TEST(AutomaticCalculation, EveryBoxSelectionRebuildsItsQuadrilateral)
 
 TPlanValues Values(const std::vector<double> &lengths, const std::vector<double> &degrees)
 {
-    TPlanValues values{lengths, {}};
+    TPlanValues values { lengths, {} };
     for (double angle : degrees)
         values.Angles.push_back(Rad(angle));
     values.Lengths.resize(8);
@@ -174,15 +174,15 @@ constexpr int A2 = 1, A4 = 2, A6 = 4, A7 = 8; // angle bits
 
 TEST(AutomaticCalculation, DeltaOfEqualSidesHasAnglesOf120Degrees)
 {
-    TPlanValues three = Values({0, 100, 100, 0, 100, 0}, {});
-    ASSERT_EQ(TAutomaticCalculation::Complete(stDelta, (L2 | L3 | L5) * 16, false, NoQuestion, three),
-              TCompletion::Solved);
-    for (int span : {2, 4, 6})
+    TPlanValues three = Values({ 0, 100, 100, 0, 100, 0 }, {});
+    ASSERT_EQ(
+        TAutomaticCalculation::Complete(stDelta, (L2 | L3 | L5) * 16, false, NoQuestion, three), TCompletion::Solved);
+    for (int span : { 2, 4, 6 })
         EXPECT_NEAR(Deg(three.Angles[size_t(span - 1)]), 120, 1e-9) << span;
 
-    TPlanValues angles = Values({0, 100, 0, 0, 0, 0}, {0, 120, 0, 120, 0, 0});
-    ASSERT_EQ(TAutomaticCalculation::Complete(stDelta, L2 * 16 + (A2 | A4), false, NoQuestion, angles),
-              TCompletion::Solved);
+    TPlanValues angles = Values({ 0, 100, 0, 0, 0, 0 }, { 0, 120, 0, 120, 0, 0 });
+    ASSERT_EQ(
+        TAutomaticCalculation::Complete(stDelta, L2 * 16 + (A2 | A4), false, NoQuestion, angles), TCompletion::Solved);
     EXPECT_NEAR(Deg(angles.Angles[5]), 120, 1e-9);
     EXPECT_NEAR(angles.Lengths[2], 100, 1e-9);
     EXPECT_NEAR(angles.Lengths[4], 100, 1e-9);
@@ -192,15 +192,15 @@ TEST(AutomaticCalculation, TheAnswerOrTheSolutionPicksTheAcuteOrTheObtuseFigure)
 {
     // Delta: L2 = 80 and L3 = 100 with A4 = 140 (interior 40 degrees
     // opposite L2): the interior angle at A6 is 53.5 or 126.5 degrees.
-    for (const bool rightOrObtuse : {true, false}) {
-        TPlanValues values = Values({0, 80, 100, 0, 0, 0}, {0, 0, 0, 140, 0, 0});
+    for (const bool rightOrObtuse : { true, false }) {
+        TPlanValues values = Values({ 0, 80, 100, 0, 0, 0 }, { 0, 0, 0, 140, 0, 0 });
         std::string asked;
         const auto answer = [&](const std::string &name) {
             asked = name;
             return rightOrObtuse;
         };
-        ASSERT_EQ(TAutomaticCalculation::Complete(stDelta, (L2 | L3) * 16 + A4, false, answer, values),
-                  TCompletion::Solved);
+        ASSERT_EQ(
+            TAutomaticCalculation::Complete(stDelta, (L2 | L3) * 16 + A4, false, answer, values), TCompletion::Solved);
         EXPECT_EQ(asked, "A6");
         const double interior = 180 - Deg(values.Angles[5]);
         EXPECT_EQ(interior < 90, rightOrObtuse) << interior; // A6 >= 90 is an acute corner
@@ -209,11 +209,11 @@ TEST(AutomaticCalculation, TheAnswerOrTheSolutionPicksTheAcuteOrTheObtuseFigure)
     // Box: L2 = L3 = 100, L5 = 80 with A2 = 90 and A7 = 105: the corner at
     // A6 is acute in Solution A and obtuse in Solution B, and both close.
     ASSERT_TRUE(TAutomaticCalculation::HasTwoSolutions(stBox, (L2 | L3 | L5) * 16 + (A2 | A7)));
-    for (const bool solutionB : {false, true}) {
-        TPlanValues values = Values({0, 100, 100, 0, 80, 0, 0}, {0, 90, 0, 0, 0, 0, 105});
-        ASSERT_EQ(TAutomaticCalculation::Complete(stBox, (L2 | L3 | L5) * 16 + (A2 | A7), solutionB, NoQuestion,
-                                                  values),
-                  TCompletion::Solved);
+    for (const bool solutionB : { false, true }) {
+        TPlanValues values = Values({ 0, 100, 100, 0, 80, 0, 0 }, { 0, 90, 0, 0, 0, 0, 105 });
+        ASSERT_EQ(
+            TAutomaticCalculation::Complete(stBox, (L2 | L3 | L5) * 16 + (A2 | A7), solutionB, NoQuestion, values),
+            TCompletion::Solved);
         const double interior = 180 - Deg(values.Angles[5]);
         EXPECT_EQ(interior > 90, solutionB) << interior;
         EXPECT_LT(ClosingGap(stBox, values), 1e-9);
@@ -223,10 +223,10 @@ TEST(AutomaticCalculation, TheAnswerOrTheSolutionPicksTheAcuteOrTheObtuseFigure)
 TEST(AutomaticCalculation, ParallelUnknownSidesAreReportedAndChangeNothing)
 {
     // L2 and L5 entered, A2 + A7 = 180 degrees: L3 and L7 never meet.
-    const TPlanValues entered = Values({0, 100, 0, 0, 100, 0, 0}, {0, 90, 0, 80, 0, 0, 90});
+    const TPlanValues entered = Values({ 0, 100, 0, 0, 100, 0, 0 }, { 0, 90, 0, 80, 0, 0, 90 });
     TPlanValues values = entered;
     EXPECT_EQ(TAutomaticCalculation::Complete(stBox, (L2 | L5) * 16 + (A2 | A4 | A7), false, NoQuestion, values),
-              TCompletion::Parallel);
+        TCompletion::Parallel);
     ExpectSame(entered, values, 0);
 }
 
@@ -237,7 +237,9 @@ struct TRefusedCase : test::TNamedCase {
     std::vector<double> Angles; // degrees
 };
 
-class AutomaticCalculationRefuses : public ::testing::TestWithParam<TRefusedCase> {};
+class AutomaticCalculationRefuses : public ::testing::TestWithParam<TRefusedCase>
+{
+};
 
 // Whatever the solvers make of these, the working values stay as entered:
 // no half-written figure, no NaN, no zero length, no flat or reflex corner.
@@ -246,29 +248,32 @@ TEST_P(AutomaticCalculationRefuses, AndLeavesTheValuesAsTheyWere)
     const TRefusedCase &c = GetParam();
     const TPlanValues entered = Values(c.Lengths, c.Angles);
     TPlanValues values = entered;
-    EXPECT_EQ(TAutomaticCalculation::Complete(c.Type, c.Code, false, [](const std::string &) { return true; }, values),
-              TCompletion::Failed);
+    EXPECT_EQ(TAutomaticCalculation::Complete(
+                  c.Type, c.Code, false, [](const std::string &) { return true; }, values),
+        TCompletion::Failed);
     for (size_t i = 0; i < entered.Lengths.size(); ++i) {
         EXPECT_EQ(values.Lengths[i], entered.Lengths[i]) << "L" << i + 1;
         EXPECT_EQ(values.Angles[i], entered.Angles[i]) << "A" << i + 1;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AutomaticCalculationRefuses, ::testing::Values(
-    TRefusedCase{{"DeltaSidesThatDoNotMeet"}, stDelta, (L2 | L3 | L5) * 16, {0, 10, 10, 0, 30, 0}, {}},
-    TRefusedCase{{"DeltaWithALengthStillZero"}, stDelta, (L2 | L3 | L5) * 16, {0, 100, 0, 0, 100, 0}, {}},
-    TRefusedCase{{"DeltaAnglesLeavingAReflexCorner"}, stDelta, L2 * 16 + (A2 | A4), {0, 100, 0, 0, 0, 0},
-                 {0, 60, 0, 60, 0, 0}},
-    TRefusedCase{{"DeltaAngleAndSideWithoutATriangle"}, stDelta, (L2 | L3) * 16 + A4, {0, 10, 100, 0, 0, 0},
-                 {0, 0, 0, 100, 0, 0}},
-    TRefusedCase{{"BoxWithAZeroLength"}, stBox, (L2 | L3 | L5 | L7) * 16 + A2, {0, 100, 100, 0, 100, 0, 0},
-                 {0, 90, 0, 0, 0, 0, 0}},
-    TRefusedCase{{"BoxAnglesBothAtTheMissingLength"}, stBox, (L2 | L3 | L5) * 16 + (A6 | A7),
-                 {0, 100, 100, 0, 100, 0, 0}, {0, 0, 0, 0, 0, 90, 90}},
-    TRefusedCase{{"BoxNotConvex"}, stBox, (L2 | L3 | L5) * 16 + (A2 | A4), {0, 100, 100, 0, 300, 0, 0},
-                 {0, 170, 0, 170, 0, 0, 0}},
-    TRefusedCase{{"BoxFourLengthsNoAngle"}, stBox, (L2 | L3 | L5 | L7) * 16, {0, 100, 100, 0, 100, 0, 100}, {}},
-    TRefusedCase{{"NotARingType"}, stWYE, (L2 | L3 | L5) * 16, {100, 100, 100}, {}}),
+INSTANTIATE_TEST_SUITE_P(Table, AutomaticCalculationRefuses,
+    ::testing::Values(
+        TRefusedCase { { "DeltaSidesThatDoNotMeet" }, stDelta, (L2 | L3 | L5) * 16, { 0, 10, 10, 0, 30, 0 }, {} },
+        TRefusedCase { { "DeltaWithALengthStillZero" }, stDelta, (L2 | L3 | L5) * 16, { 0, 100, 0, 0, 100, 0 }, {} },
+        TRefusedCase { { "DeltaAnglesLeavingAReflexCorner" }, stDelta, L2 * 16 + (A2 | A4), { 0, 100, 0, 0, 0, 0 },
+            { 0, 60, 0, 60, 0, 0 } },
+        TRefusedCase { { "DeltaAngleAndSideWithoutATriangle" }, stDelta, (L2 | L3) * 16 + A4, { 0, 10, 100, 0, 0, 0 },
+            { 0, 0, 0, 100, 0, 0 } },
+        TRefusedCase { { "BoxWithAZeroLength" }, stBox, (L2 | L3 | L5 | L7) * 16 + A2, { 0, 100, 100, 0, 100, 0, 0 },
+            { 0, 90, 0, 0, 0, 0, 0 } },
+        TRefusedCase { { "BoxAnglesBothAtTheMissingLength" }, stBox, (L2 | L3 | L5) * 16 + (A6 | A7),
+            { 0, 100, 100, 0, 100, 0, 0 }, { 0, 0, 0, 0, 0, 90, 90 } },
+        TRefusedCase { { "BoxNotConvex" }, stBox, (L2 | L3 | L5) * 16 + (A2 | A4), { 0, 100, 100, 0, 300, 0, 0 },
+            { 0, 170, 0, 170, 0, 0, 0 } },
+        TRefusedCase {
+            { "BoxFourLengthsNoAngle" }, stBox, (L2 | L3 | L5 | L7) * 16, { 0, 100, 100, 0, 100, 0, 100 }, {} },
+        TRefusedCase { { "NotARingType" }, stWYE, (L2 | L3 | L5) * 16, { 100, 100, 100 }, {} }),
     test::CaseName());
 
 TEST(AutomaticCalculation, SelectionCodesCountTheEnteredItems)
@@ -290,10 +295,10 @@ TEST(AutomaticCalculation, SelectionCodesCountTheEnteredItems)
 TEST(AutomaticCalculation, BoxSelectionsWithTwoSolutions)
 {
     // Three lengths and two angles: which pairs fit two figures.
-    const std::vector<std::pair<int, std::vector<int>>> twoSolutions = {
-        {7, {5, 6, 9, 10}}, {13, {5, 6, 9, 10}}, {11, {3, 5, 10, 12}}, {14, {3, 5, 10, 12}}};
+    const std::vector<std::pair<int, std::vector<int>>> twoSolutions
+        = { { 7, { 5, 6, 9, 10 } }, { 13, { 5, 6, 9, 10 } }, { 11, { 3, 5, 10, 12 } }, { 14, { 3, 5, 10, 12 } } };
     for (const auto &[lengths, pairs] : twoSolutions)
-        for (int angles : {3, 5, 6, 9, 10, 12}) {
+        for (int angles : { 3, 5, 6, 9, 10, 12 }) {
             const bool expected = std::find(pairs.begin(), pairs.end(), angles) != pairs.end();
             EXPECT_EQ(TAutomaticCalculation::HasTwoSolutions(stBox, lengths * 16 + angles), expected)
                 << lengths << "/" << angles;

@@ -30,7 +30,7 @@ struct TPoint {
 
 TPoint Ahead(TPoint from, double length, double heading)
 {
-    return {from.X + length * std::cos(heading), from.Y + length * std::sin(heading)};
+    return { from.X + length * std::cos(heading), from.Y + length * std::sin(heading) };
 }
 
 double Apart(TPoint a, TPoint b)
@@ -49,7 +49,7 @@ struct TWalkedBox {
     {
         auto L = [&l](int n) { return l[static_cast<size_t>(n - 1)]; };
         auto A = [&degrees](int n) { return Rad(degrees[static_cast<size_t>(n - 1)]); };
-        At[100] = {0, 0};
+        At[100] = { 0, 0 };
         At[1] = Ahead(At[100], L(1), Pi - A(1));
         At[102] = Ahead(At[100], L(3), 0);
         At[3] = Ahead(At[102], L(4), A(3));
@@ -100,7 +100,7 @@ void Load(TWireConfiguration &sequence, const std::vector<double> &enteredLength
         const double length = enteredLengths[static_cast<size_t>(span->Number - 1)];
         span->AddSignal(MakeLoad(0.25 * length, 40 + 5 * span->Number, 6));
         span->AddSignal(MakeLoad(0.5 * length, 20, 4, false));
-        for (int point : {SegmentStartPoint, 1, 2})
+        for (int point : { SegmentStartPoint, 1, 2 })
             span->Segments.FindByStartPoint(point)->Compositions.First()->SetWireWeight(0.4 + 0.3 * point);
     }
 }
@@ -108,14 +108,14 @@ void Load(TWireConfiguration &sequence, const std::vector<double> &enteredLength
 bool CalculateBothSAGs(TWireConfiguration &sequence)
 {
     const TTARVOParameters &parameters = test::DefaultParameters();
-    return TSequenceCalculation::CalculateSequence(sequence, parameters, true, sequence.MaxSAG) &&
-           TSequenceCalculation::CalculateSequence(sequence, parameters, false, sequence.MinSAG);
+    return TSequenceCalculation::CalculateSequence(sequence, parameters, true, sequence.MaxSAG)
+        && TSequenceCalculation::CalculateSequence(sequence, parameters, false, sequence.MinSAG);
 }
 
 // Equal to 1e-9 of the larger, or of 1 near zero.
 void ExpectSame(double adjusted, double typedIn, const std::string &what)
 {
-    EXPECT_NEAR(adjusted, typedIn, 1e-9 * std::max({1.0, std::fabs(adjusted), std::fabs(typedIn)})) << what;
+    EXPECT_NEAR(adjusted, typedIn, 1e-9 * std::max({ 1.0, std::fabs(adjusted), std::fabs(typedIn) })) << what;
 }
 
 // Every figure of the adjusted result against the typed-in plan's result:
@@ -142,7 +142,7 @@ void ExpectSameResult(const TWireConfigurationResult &adjusted, const TWireConfi
             const TBaseSignalResult *hung = own->SignalResults.FindBySignalNumber(signal->SignalNumber);
             ASSERT_NE(hung, nullptr);
             ExpectSame(hung->HeightAboveLowest, signal->HeightAboveLowest,
-                       "HeightAboveLowest of signal " + std::to_string(signal->SignalNumber) + n);
+                "HeightAboveLowest of signal " + std::to_string(signal->SignalNumber) + n);
         }
     }
     ASSERT_EQ(adjusted.PoleResults.Count(), typedIn.PoleResults.Count());
@@ -174,7 +174,7 @@ void ExpectSameEngineValues(const TWireConfiguration &adjusted, const TWireConfi
         ExpectSame(own->LowestElevation, span->LowestElevation, "LowestElevation" + n);
         for (const TBaseSignal *signal : span->Signals)
             ExpectSame(own->Signals.FindByNumber(signal->Number)->Elevation, signal->Elevation,
-                       "Elevation of signal " + std::to_string(signal->Number) + n);
+                "Elevation of signal " + std::to_string(signal->Number) + n);
     }
     for (const TBasePole *pole : typedIn.Poles) {
         const std::string n = " of pole " + std::to_string(pole->Number);
@@ -192,8 +192,8 @@ struct WarpCase : test::TNamedCase {
 };
 
 // Lengths of examples/box.xml, and of a Box whose ring is a 100 ft square.
-const std::vector<double> SampleBox = {100, 50, 50, 95, 50, 105, 50, 90};
-const std::vector<double> SquareRing = {50, 100, 100, 55, 100, 60, 100, 65};
+const std::vector<double> SampleBox = { 100, 50, 50, 95, 50, 105, 50, 90 };
+const std::vector<double> SquareRing = { 50, 100, 100, 55, 100, 60, 100, 65 };
 
 class BoxWarp : public ::testing::TestWithParam<WarpCase>
 {
@@ -243,12 +243,12 @@ TEST_P(BoxWarp, EndsInAClosedPlanInBalanceThatTypedInKeepsThePoles)
     for (int pole = 1; pole <= 4; ++pole)
         EXPECT_LT(Apart(walked.At.at(pole), entered.At.at(pole)), 0.01) << "pole " << pole;
     // Only spans 2 and 7 change length; span 8 keeps its length and turns.
-    for (int n : {1, 3, 4, 5, 6, 8})
+    for (int n : { 1, 3, 4, 5, 6, 8 })
         EXPECT_EQ(balanced.Lengths[static_cast<size_t>(n - 1)], c.Lengths[static_cast<size_t>(n - 1)]) << n;
     EXPECT_NE(balanced.Lengths[1], c.Lengths[1]);
 
     // Every ring is in horizontal equilibrium with the relations found.
-    for (int ring : {100, 101, 102, 103}) {
+    for (int ring : { 100, 101, 102, 103 }) {
         double x = 0, y = 0;
         for (const TBaseWire *span : Sequence->Spans) {
             if (span->FromNode != ring && span->ToNode != ring)
@@ -275,7 +275,7 @@ TEST_P(BoxWarp, EndsInAClosedPlanInBalanceThatTypedInKeepsThePoles)
 
     // Typed in as a new Box, as calculated and as the results show them (two
     // decimals), the new values give the same poles in balance.
-    for (double decimals : {-1.0, 2.0}) {
+    for (double decimals : { -1.0, 2.0 }) {
         SCOPED_TRACE(decimals);
         const auto again = Reentered(Balanced(*Sequence, decimals));
         const std::vector<double> distances = PoleDistances(*again);
@@ -304,7 +304,7 @@ TEST_P(BoxWarp, IsCalculatedAsItsBalancedPlanTypedIn)
     typedIn->SetBoxWarp(true);
     ASSERT_TRUE(CalculateBothSAGs(*typedIn));
 
-    for (bool atMaxSAG : {true, false}) {
+    for (bool atMaxSAG : { true, false }) {
         SCOPED_TRACE(atMaxSAG ? "max SAG" : "min SAG");
         const TWireConfigurationResult &adjusted = *Sequence->Results.FindByAtMaxSAG(atMaxSAG);
         const TWireConfigurationResult &again = *typedIn->Results.FindByAtMaxSAG(atMaxSAG);
@@ -340,16 +340,17 @@ TEST_P(BoxWarp, IsCalculatedAsItsBalancedPlanTypedIn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BoxWarp, ::testing::Values(
-    // The square ring with span 8 turned 5 or -4 degrees off its balancing 45 degrees.
-    WarpCase{{"SmallClockwise"}, SquareRing, {45, 90, 40, 90, 50, 90, 90, 40}, 5, true},
-    WarpCase{{"SmallCounterclockwise"}, SquareRing, {45, 90, 40, 90, 50, 90, 90, 49}, -4, true},
-    // examples/box.xml with A1 = 20 (the box of the report), A1 = 70 and A8 = 85.
-    WarpCase{{"LargeClockwise"}, SampleBox, {20, 90, 45, 90, 45, 90, 90, 45}, 25, true},
-    WarpCase{{"LargeCounterclockwise"}, SampleBox, {70, 90, 45, 90, 45, 90, 90, 45}, -25, true},
-    WarpCase{{"VeryLargeCounterclockwise"}, SampleBox, {45, 90, 45, 90, 45, 90, 90, 85}, -40, true},
-    // Balance needs span 8 at more than 90 degrees (A8), which no Box may have.
-    WarpCase{{"CannotBeBalanced"}, SampleBox, {5, 90, 80, 90, 75, 90, 90, 85}, 4.76, false}),
+INSTANTIATE_TEST_SUITE_P(Table, BoxWarp,
+    ::testing::Values(
+        // The square ring with span 8 turned 5 or -4 degrees off its balancing 45 degrees.
+        WarpCase { { "SmallClockwise" }, SquareRing, { 45, 90, 40, 90, 50, 90, 90, 40 }, 5, true },
+        WarpCase { { "SmallCounterclockwise" }, SquareRing, { 45, 90, 40, 90, 50, 90, 90, 49 }, -4, true },
+        // examples/box.xml with A1 = 20 (the box of the report), A1 = 70 and A8 = 85.
+        WarpCase { { "LargeClockwise" }, SampleBox, { 20, 90, 45, 90, 45, 90, 90, 45 }, 25, true },
+        WarpCase { { "LargeCounterclockwise" }, SampleBox, { 70, 90, 45, 90, 45, 90, 90, 45 }, -25, true },
+        WarpCase { { "VeryLargeCounterclockwise" }, SampleBox, { 45, 90, 45, 90, 45, 90, 90, 85 }, -40, true },
+        // Balance needs span 8 at more than 90 degrees (A8), which no Box may have.
+        WarpCase { { "CannotBeBalanced" }, SampleBox, { 5, 90, 80, 90, 75, 90, 90, 85 }, 4.76, false }),
     test::CaseName());
 
 struct BeyondCase : test::TNamedCase {
@@ -373,7 +374,7 @@ TEST_P(BalancedSpanEnd, LoadBeyondTheBalancedLengthStopsTheCalculation)
     TWireConfiguration &box = *project.AddSequence(stBox);
     for (int n = 1; n <= 8; ++n) {
         box.Spans.SetLengthOf(n, SampleBox[static_cast<size_t>(n - 1)]);
-        box.Spans.SetAngleOf(n, std::vector<double>{20, 90, 45, 90, 45, 90, 90, 45}[static_cast<size_t>(n - 1)]);
+        box.Spans.SetAngleOf(n, std::vector<double> { 20, 90, 45, 90, 45, 90, 90, 45 }[static_cast<size_t>(n - 1)]);
     }
     box.SetMaxSAG(6);
     box.SetMinSAG(3.5);
@@ -396,17 +397,18 @@ TEST_P(BalancedSpanEnd, LoadBeyondTheBalancedLengthStopsTheCalculation)
     EXPECT_NE(std::find(listing.begin(), listing.end(), c.Message), listing.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BalancedSpanEnd, ::testing::Values(
-    BeyondCase{{"SignalBeyond"}, 45, true,
-               "Sequence 1 - Box: adjusting the box angles makes span [L7] 42.77 ft long instead of 50 ft; signal 1 "
-               "hangs 45 ft from its start, beyond its new end.\r\n"
-               "Move it closer to the start of the span or modify the angles manually."},
-    // Shown with the decimals that tell the length from the distance.
-    BeyondCase{{"SignJustBeyond"}, 42.77, false,
-               "Sequence 1 - Box: adjusting the box angles makes span [L7] 42.768 ft long instead of 50 ft; sign 1 "
-               "hangs 42.77 ft from its start, beyond its new end.\r\n"
-               "Move it closer to the start of the span or modify the angles manually."},
-    BeyondCase{{"SignalWithin"}, 42.7, true, ""}),
+INSTANTIATE_TEST_SUITE_P(Table, BalancedSpanEnd,
+    ::testing::Values(
+        BeyondCase { { "SignalBeyond" }, 45, true,
+            "Sequence 1 - Box: adjusting the box angles makes span [L7] 42.77 ft long instead of 50 ft; signal 1 "
+            "hangs 45 ft from its start, beyond its new end.\r\n"
+            "Move it closer to the start of the span or modify the angles manually." },
+        // Shown with the decimals that tell the length from the distance.
+        BeyondCase { { "SignJustBeyond" }, 42.77, false,
+            "Sequence 1 - Box: adjusting the box angles makes span [L7] 42.768 ft long instead of 50 ft; sign 1 "
+            "hangs 42.77 ft from its start, beyond its new end.\r\n"
+            "Move it closer to the start of the span or modify the angles manually." },
+        BeyondCase { { "SignalWithin" }, 42.7, true, "" }),
     test::CaseName());
 
 } // namespace

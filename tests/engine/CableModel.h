@@ -21,9 +21,10 @@ public:
         , Delta(startAboveEnd)
     {
         for (const TBaseSignal *signal : span.Signals)
-            Points.push_back({signal->Distance, signal->DeadLoad()});
+            Points.push_back({ signal->Distance, signal->DeadLoad() });
         for (const TBaseSegment *segment : span.Segments)
-            Pieces.push_back({segment->StartDistance, segment->StartDistance + segment->Length, segment->UnitWeight()});
+            Pieces.push_back(
+                { segment->StartDistance, segment->StartDistance + segment->Length, segment->UnitWeight() });
         double total = 0, moment = 0;
         for (const auto &p : Points) {
             total += p.Load;
@@ -56,7 +57,7 @@ public:
                 best = Elevation(p.At);
                 at = p.At;
             }
-        return {best, at};
+        return { best, at };
     }
 
     // Vertical force the wire exerts on its end support (upward positive).

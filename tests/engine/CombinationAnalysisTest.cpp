@@ -11,7 +11,7 @@ class Combinations : public ::testing::Test
 {
 protected:
     TTARVOParameters Parameters;
-    TWireConfigurationList Project{Parameters};
+    TWireConfigurationList Project { Parameters };
 
     void SetUp() override
     {
@@ -21,7 +21,7 @@ protected:
 
     void Moments(bool atMaxSAG, double ma, double mb)
     {
-        for (int number : {1, 2}) {
+        for (int number : { 1, 2 }) {
             auto result = std::make_unique<TWireConfigurationResult>();
             result->AtMaxSAG = atMaxSAG;
             auto pole = std::make_unique<TBasePoleResult>();
@@ -52,10 +52,10 @@ TEST_F(Combinations, ResultantFollowsTheAngleBetweenTheSpans)
     };
     const double ma = 3000, mb = 4000;
     const std::vector<Case> cases = {
-        {0, ma + mb, 0, false},                                    // both pull the same way
-        {90, 5000, std::asin(ma / 5000) * 180 / Pi, false},        // at right angles
-        {180, mb - ma, 0, true},                                   // opposite
-        {120, std::sqrt(ma * ma + mb * mb - ma * mb), 0, true},    // resultant below mb
+        { 0, ma + mb, 0, false }, // both pull the same way
+        { 90, 5000, std::asin(ma / 5000) * 180 / Pi, false }, // at right angles
+        { 180, mb - ma, 0, true }, // opposite
+        { 120, std::sqrt(ma * ma + mb * mb - ma * mb), 0, true }, // resultant below mb
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Angle);

@@ -1,10 +1,10 @@
 #include "EngineTestSupport.h"
 #include "uCalculationRun.h"
 #include "uCodes.h"
-#include "uResultQuantities.h"
 #include "uCombinationAnalysis.h"
 #include "uDesignChecks.h"
 #include "uPlausibility.h"
+#include "uResultQuantities.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,11 @@ TEST(WireCheck, ComparesTheLoadWithTheStrandAndSuggestsTheLightestThatHolds)
         std::vector<std::string> Suggested; // every grade's lightest that holds
         std::vector<std::string> GradesWithout;
     } cases[] = {
-        {"holds on 3/8 EHS", 300, "EHS-3/8", true, true, {"EHS-3/8", "HS-3/8"}, {}},
-        {"fails on 3/8 EHS, holds on 1/2 EHS", 1000, "EHS-3/8", true, false, {"EHS-1/2"}, {"HS"}},
-        {"even the strongest fails", 1600, "EHS-3/8", true, false, {}, {"EHS", "HS"}},
-        {"no strand chosen", 1000, "", false, true, {"EHS-1/2"}, {"HS"}},
-        {"a code the catalogue lacks", 1000, "XYZ", false, true, {"EHS-1/2"}, {"HS"}},
+        { "holds on 3/8 EHS", 300, "EHS-3/8", true, true, { "EHS-3/8", "HS-3/8" }, {} },
+        { "fails on 3/8 EHS, holds on 1/2 EHS", 1000, "EHS-3/8", true, false, { "EHS-1/2" }, { "HS" } },
+        { "even the strongest fails", 1600, "EHS-3/8", true, false, {}, { "EHS", "HS" } },
+        { "no strand chosen", 1000, "", false, true, { "EHS-1/2" }, { "HS" } },
+        { "a code the catalogue lacks", 1000, "XYZ", false, true, { "EHS-1/2" }, { "HS" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -134,33 +134,35 @@ TEST(WireCheck, LinesAndWarningsSayTheFigures)
     ASSERT_TRUE(TCalculationRun::RunCalculation(project));
 
     const double held = holding.Results.First()->MaxWireLoad;
-    EXPECT_EQ(TDesignChecks::WireLine(TDesignChecks::Wire(holding, *holding.Results.First(), &Strands(),
-                                                          project.Parameters())),
-              "Wire: 3/8\" EHS, breaking strength 15,400 lbs; max. wire load " + GroupedText(held, 2) + " lbs (" +
-                  FixedText(held / 15400 * 100, 15, 1) + " %)");
+    EXPECT_EQ(TDesignChecks::WireLine(
+                  TDesignChecks::Wire(holding, *holding.Results.First(), &Strands(), project.Parameters())),
+        "Wire: 3/8\" EHS, breaking strength 15,400 lbs; max. wire load " + GroupedText(held, 2) + " lbs ("
+            + FixedText(held / 15400 * 100, 15, 1) + " %)");
 
     const auto warnings = TPlausibilityCheck::Warnings(project);
     std::vector<std::pair<int, std::string>> overloaded;
     for (const TPlausibilityWarning &warning : warnings)
         if (warning.Kind == TPlausibility::WireOverloaded)
-            overloaded.push_back({warning.Sequence, warning.Text});
+            overloaded.push_back({ warning.Sequence, warning.Text });
     ASSERT_EQ(overloaded.size(), 2u);
     EXPECT_EQ(overloaded[0].first, failing.Number);
     const double load = failing.Results.First()->MaxWireLoad;
     EXPECT_EQ(overloaded[0].second,
-              "Sequence 1 - Simple: at the maximum SAG the max. wire load of " + GroupedText(load, 2) +
-                  " lbs exceeds the breaking strength of the 3/8\" EHS strand (15,400 lbs, " +
-                  FixedText(load / 15400 * 100, 15, 1) +
-                  " %); the lightest EHS strand that holds it is 1/2\" EHS (breaking strength 26,900 lbs, max. wire "
-                  "load " + GroupedText(SeparateLoad(1000, 0.517), 2) + " lbs).");
+        "Sequence 1 - Simple: at the maximum SAG the max. wire load of " + GroupedText(load, 2)
+            + " lbs exceeds the breaking strength of the 3/8\" EHS strand (15,400 lbs, "
+            + FixedText(load / 15400 * 100, 15, 1)
+            + " %); the lightest EHS strand that holds it is 1/2\" EHS (breaking strength 26,900 lbs, max. wire "
+              "load "
+            + GroupedText(SeparateLoad(1000, 0.517), 2) + " lbs).");
     EXPECT_EQ(overloaded[1].first, hopeless.Number);
-    EXPECT_NE(overloaded[1].second.find("no EHS strand of the catalogue holds it (the strongest breaks at 26,900 lbs)."),
-              std::string::npos)
+    EXPECT_NE(
+        overloaded[1].second.find("no EHS strand of the catalogue holds it (the strongest breaks at 26,900 lbs)."),
+        std::string::npos)
         << overloaded[1].second;
     const TWireCheck none = TDesignChecks::Wire(hopeless, *hopeless.Results.First(), &Strands(), project.Parameters());
     EXPECT_EQ(TDesignChecks::WireLine(none).substr(TDesignChecks::WireLine(none).find("; does not hold. ")),
-              "; does not hold. No EHS strand of the catalogue holds it (the strongest breaks at 26,900 lbs); no HS "
-              "strand of the catalogue holds it (the strongest breaks at 18,800 lbs).");
+        "; does not hold. No EHS strand of the catalogue holds it (the strongest breaks at 26,900 lbs); no HS "
+        "strand of the catalogue holds it (the strongest breaks at 18,800 lbs).");
     EXPECT_STREQ(PlausibilityName(TPlausibility::WireOverloaded), "wireOverloaded");
     EXPECT_STREQ(PlausibilityName(TPlausibility::PoleOverloaded), "poleOverloaded");
 
@@ -187,10 +189,10 @@ TEST(PoleCheck, ComparesEachBaseMomentWithItsAllowable)
         std::vector<int> Overloaded;
         std::vector<std::string> Cells;
     } cases[] = {
-        {"none given", 0, 0, {}, {}, {"", ""}},
-        {"pole 2 holds", 0, moment2 * 2, {2}, {}, {"", "50.0"}},
-        {"pole 1 just holds at its allowable", moment1, 0, {1}, {}, {"100.0", ""}},
-        {"both, pole 1 overloaded", moment1 * 0.8, moment2 * 4, {1, 2}, {1}, {"125.0", "25.0"}},
+        { "none given", 0, 0, {}, {}, { "", "" } },
+        { "pole 2 holds", 0, moment2 * 2, { 2 }, {}, { "", "50.0" } },
+        { "pole 1 just holds at its allowable", moment1, 0, { 1 }, {}, { "100.0", "" } },
+        { "both, pole 1 overloaded", moment1 * 0.8, moment2 * 4, { 1, 2 }, { 1 }, { "125.0", "25.0" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -205,15 +207,15 @@ TEST(PoleCheck, ComparesEachBaseMomentWithItsAllowable)
         EXPECT_EQ(checked, c.Checked);
         EXPECT_EQ(overloaded, c.Overloaded);
         EXPECT_EQ(TDesignChecks::HasAllowableMoments(sequence), !c.Checked.empty());
-        EXPECT_EQ(TDesignChecks::MomentUsedCells(sequence, result, {1, 2}), c.Cells);
+        EXPECT_EQ(TDesignChecks::MomentUsedCells(sequence, result, { 1, 2 }), c.Cells);
         std::vector<int> warned;
         for (const TPlausibilityWarning &warning : TPlausibilityCheck::Warnings(project))
             if (warning.Kind == TPlausibility::PoleOverloaded) {
                 warned.push_back(1);
-                EXPECT_NE(warning.Text.find("the base moment of pole 1 (" + GroupedText(moment1, 2) +
-                                            " ft-lbs) exceeds its allowable base moment of " +
-                                            GroupedText(c.Allowable1, 2) + " ft-lbs (125.0 %)."),
-                          std::string::npos)
+                EXPECT_NE(warning.Text.find("the base moment of pole 1 (" + GroupedText(moment1, 2)
+                              + " ft-lbs) exceeds its allowable base moment of " + GroupedText(c.Allowable1, 2)
+                              + " ft-lbs (125.0 %)."),
+                    std::string::npos)
                     << warning.Text;
             }
         EXPECT_EQ(warned, c.Overloaded);
@@ -242,10 +244,10 @@ TEST(PoleCheck, SharedPoleTakesTheSmallerAllowableOfTheTwo)
         double Allowable;
         bool Holds;
     } cases[] = {
-        {"neither given", 0, 0, false, 0, true},
-        {"only the first pole's", combined * 2, 0, true, combined * 2, true},
-        {"only the second pole's", 0, combined * 2, true, combined * 2, true},
-        {"the smaller of the two", combined * 3, combined * 0.9, true, combined * 0.9, false},
+        { "neither given", 0, 0, false, 0, true },
+        { "only the first pole's", combined * 2, 0, true, combined * 2, true },
+        { "only the second pole's", 0, combined * 2, true, combined * 2, true },
+        { "the smaller of the two", combined * 3, combined * 0.9, true, combined * 0.9, false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -276,8 +278,8 @@ TEST(DesignChecks, GroupedTextSeparatesThousands)
         double Value;
         int Digits;
         const char *Text;
-    } cases[] = {{15400, 0, "15,400"}, {14572.114, 2, "14,572.11"}, {999.999, 2, "1,000.00"}, {0, 2, "0.00"},
-                 {1234567.5, 1, "1,234,567.5"}, {-26900, 0, "-26,900"}, {12, 0, "12"}};
+    } cases[] = { { 15400, 0, "15,400" }, { 14572.114, 2, "14,572.11" }, { 999.999, 2, "1,000.00" }, { 0, 2, "0.00" },
+        { 1234567.5, 1, "1,234,567.5" }, { -26900, 0, "-26,900" }, { 12, 0, "12" } };
     for (const auto &c : cases)
         EXPECT_EQ(GroupedText(c.Value, c.Digits), c.Text) << c.Value;
     EXPECT_EQ(PercentText(94.5678), "94.6 %");

@@ -50,19 +50,19 @@ std::map<char, double> Junctions(const TWireConfiguration &s)
     auto d = [&](int k) { return Delta(s, k); };
     switch (s.SequenceType) {
     case stSimple:
-        return {{'T', d(1)}};
+        return { { 'T', d(1) } };
     case stWYE:
-        return {{'T', d(2) - d(1)}, {'U', d(3) - d(1)}};
+        return { { 'T', d(2) - d(1) }, { 'U', d(3) - d(1) } };
     case stH:
-        return {{'T', d(2) - d(1)}, {'U', d(4) - d(1) + d(3)}, {'V', d(5) - d(4)}, {'C', d(3)}};
+        return { { 'T', d(2) - d(1) }, { 'U', d(4) - d(1) + d(3) }, { 'V', d(5) - d(4) }, { 'C', d(3) } };
     case stDelta:
-        return {{'U', d(4) - d(1) + d(3)}, {'V', d(6) - d(4) + d(5)}, {'C', d(3)}, {'D', d(5)}};
+        return { { 'U', d(4) - d(1) + d(3) }, { 'V', d(6) - d(4) + d(5) }, { 'C', d(3) }, { 'D', d(5) } };
     case stHybrid:
-        return {{'T', d(2) - d(1)}, {'U', d(4) - d(1) + d(3)}, {'V', d(6) - d(4) + d(5)}, {'Y', d(7) - d(6)},
-                {'C', d(3)}, {'D', d(5)}};
+        return { { 'T', d(2) - d(1) }, { 'U', d(4) - d(1) + d(3) }, { 'V', d(6) - d(4) + d(5) }, { 'Y', d(7) - d(6) },
+            { 'C', d(3) }, { 'D', d(5) } };
     default:
-        return {{'T', d(8) - d(1) + d(2)}, {'U', d(4) - d(1) + d(3)}, {'V', d(6) - d(4) + d(5)}, {'C', d(3)},
-                {'D', d(5)}, {'G', d(2)}};
+        return { { 'T', d(8) - d(1) + d(2) }, { 'U', d(4) - d(1) + d(3) }, { 'V', d(6) - d(4) + d(5) }, { 'C', d(3) },
+            { 'D', d(5) }, { 'G', d(2) } };
     }
 }
 
@@ -96,8 +96,8 @@ void ExpectRingsInBalance(const TWireConfiguration &sequence)
 TEST(ElevationSolver, SimpleSpanTakesTheEnteredT)
 {
     auto sequence = Loaded(stSimple);
-    Enter(*sequence, "YNNNNNN", {{'T', -2.5}});
-    for (double tension : {300.0, 1500.0, 9000.0}) {
+    Enter(*sequence, "YNNNNNN", { { 'T', -2.5 } });
+    for (double tension : { 300.0, 1500.0, 9000.0 }) {
         sequence->Spans.SetTension(tension);
         ASSERT_TRUE(TElevationSolver::SolveElevations(*sequence));
         EXPECT_EQ(Delta(*sequence, 1), -2.5);
@@ -106,11 +106,11 @@ TEST(ElevationSolver, SimpleSpanTakesTheEnteredT)
 
 TEST(ElevationSolver, EqualWyeHangsItsRingEquallyBelowThePoles)
 {
-    auto sequence = MakeSequence(stWYE, {100, 100, 100}, {60, 60});
+    auto sequence = MakeSequence(stWYE, { 100, 100, 100 }, { 60, 60 });
     sequence->SetWireWeight(2);
     ASSERT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
     sequence->Spans.SetTension(1000);
-    Enter(*sequence, "YYNNNNN", {{'T', 0}, {'U', 0}});
+    Enter(*sequence, "YYNNNNN", { { 'T', 0 }, { 'U', 0 } });
     ASSERT_TRUE(TElevationSolver::SolveElevations(*sequence));
     // b / a = (w L^2 / 2 / L) / (H / L) = w L^2 / 2H.
     for (int k = 1; k <= 3; ++k)
@@ -120,13 +120,19 @@ TEST(ElevationSolver, EqualWyeHangsItsRingEquallyBelowThePoles)
 TEST(ElevationSolver, RingsOfEveryTypeAreInVerticalBalance)
 {
     const std::vector<std::pair<int, std::string>> cases = {
-        {stWYE, "YYNNNNN"}, {stH, "YYYNNNN"}, {stH, "YNYNYNN"}, {stDelta, "NYYNNNN"},
-        {stHybrid, "YNNYYYN"}, {stBox, "NNNNYYY"}, {stBox, "YYYNNNN"},
+        { stWYE, "YYNNNNN" },
+        { stH, "YYYNNNN" },
+        { stH, "YNYNYNN" },
+        { stDelta, "NYYNNNN" },
+        { stHybrid, "YNNYYYN" },
+        { stBox, "NNNNYYY" },
+        { stBox, "YYYNNNN" },
     };
     for (const auto &[type, flags] : cases) {
         SCOPED_TRACE(Topology(type).TypeName + " " + flags);
         auto sequence = Loaded(type);
-        Enter(*sequence, flags, {{'T', 1.2}, {'U', -0.8}, {'V', 0.6}, {'Y', -0.4}, {'C', 0.5}, {'D', -0.3}, {'G', 0.7}});
+        Enter(*sequence, flags,
+            { { 'T', 1.2 }, { 'U', -0.8 }, { 'V', 0.6 }, { 'Y', -0.4 }, { 'C', 0.5 }, { 'D', -0.3 }, { 'G', 0.7 } });
         ASSERT_TRUE(TElevationSolver::SolveElevations(*sequence));
         ExpectRingsInBalance(*sequence);
         const auto junctions = Junctions(*sequence);
@@ -138,7 +144,7 @@ TEST(ElevationSolver, RingsOfEveryTypeAreInVerticalBalance)
 TEST(ElevationSolver, HCalculatesCFromAnEnteredU)
 {
     auto sequence = Loaded(stH);
-    Enter(*sequence, "YYYNYNN", {{'T', 0.4}, {'U', 1.1}, {'V', -0.2}, {'C', 3}});
+    Enter(*sequence, "YYYNYNN", { { 'T', 0.4 }, { 'U', 1.1 }, { 'V', -0.2 }, { 'C', 3 } });
     ASSERT_TRUE(TElevationSolver::SolveElevations(*sequence));
     EXPECT_NEAR(Delta(*sequence, 4) - Delta(*sequence, 1) + Delta(*sequence, 3), 1.1, 1e-9);
     EXPECT_NE(Delta(*sequence, 3), 3);
@@ -151,7 +157,7 @@ TEST(ElevationSolver, HCalculatesCFromAnEnteredU)
 struct JunctionCase {
     int Type;
     std::string Entered; // letters with flag "Y"
-    std::string Chosen;  // the members that must come out as entered
+    std::string Chosen; // the members that must come out as entered
 };
 
 std::string FlagsOf(const std::string &entered)
@@ -166,21 +172,21 @@ std::string FlagsOf(const std::string &entered)
 TEST(ElevationSolver, EveryPairAndTripleReproducesItsEnteredValues)
 {
     std::vector<JunctionCase> cases;
-    for (const std::string pair : {"UV", "UC", "UD", "VC", "VD"}) {
-        cases.push_back({stDelta, pair, pair});
-        cases.push_back({stHybrid, "TY" + pair, "TY" + pair});
+    for (const std::string pair : { "UV", "UC", "UD", "VC", "VD" }) {
+        cases.push_back({ stDelta, pair, pair });
+        cases.push_back({ stHybrid, "TY" + pair, "TY" + pair });
     }
-    cases.push_back({stDelta, "C", "CD"}); // no pair: the entered C and D
-    cases.push_back({stHybrid, "TYV", "TYCD"});
-    cases.push_back({stDelta, "UVCD", "UV"}); // the first pair wins
-    for (const std::string triple : {"TUV", "TUC", "TUD", "TUG", "TVC", "TVD", "TVG", "TCD", "TCG", "TDG",
-                                     "UVC", "UVD", "UVG", "UCD", "UCG", "UDG", "VCD", "VCG", "VDG"})
-        cases.push_back({stBox, triple, triple});
-    cases.push_back({stBox, "TU", "CDG"});
-    cases.push_back({stBox, "TUVCDG", "TUV"});
+    cases.push_back({ stDelta, "C", "CD" }); // no pair: the entered C and D
+    cases.push_back({ stHybrid, "TYV", "TYCD" });
+    cases.push_back({ stDelta, "UVCD", "UV" }); // the first pair wins
+    for (const std::string triple : { "TUV", "TUC", "TUD", "TUG", "TVC", "TVD", "TVG", "TCD", "TCG", "TDG", "UVC",
+             "UVD", "UVG", "UCD", "UCG", "UDG", "VCD", "VCG", "VDG" })
+        cases.push_back({ stBox, triple, triple });
+    cases.push_back({ stBox, "TU", "CDG" });
+    cases.push_back({ stBox, "TUVCDG", "TUV" });
 
-    const std::map<char, double> values = {{'T', 0.9}, {'U', -1.4}, {'V', 0.8}, {'Y', -0.6},
-                                           {'C', 1.7}, {'D', -1.1}, {'G', 2.3}};
+    const std::map<char, double> values
+        = { { 'T', 0.9 }, { 'U', -1.4 }, { 'V', 0.8 }, { 'Y', -0.6 }, { 'C', 1.7 }, { 'D', -1.1 }, { 'G', 2.3 } };
     for (const JunctionCase &c : cases) {
         SCOPED_TRACE(Topology(c.Type).TypeName + " entered " + c.Entered);
         auto sequence = Loaded(c.Type);
@@ -201,10 +207,10 @@ TEST(ElevationSolver, EveryPairAndTripleReproducesItsEnteredValues)
 TEST(ElevationSolver, BoxSolvedAgainFromItsOwnCGivesTheSameDAndG)
 {
     auto sequence = Loaded(stBox);
-    Enter(*sequence, FlagsOf("TUV"), {{'T', 0.9}, {'U', -1.4}, {'V', 0.8}});
+    Enter(*sequence, FlagsOf("TUV"), { { 'T', 0.9 }, { 'U', -1.4 }, { 'V', 0.8 } });
     ASSERT_TRUE(TElevationSolver::SolveElevations(*sequence));
     const double c = Delta(*sequence, 3), d = Delta(*sequence, 5), g = Delta(*sequence, 2);
-    Enter(*sequence, FlagsOf("TUC"), {{'C', c}});
+    Enter(*sequence, FlagsOf("TUC"), { { 'C', c } });
     ASSERT_TRUE(TElevationSolver::SolveElevations(*sequence));
     EXPECT_NEAR(Delta(*sequence, 5), d, 1e-9);
     EXPECT_NEAR(Delta(*sequence, 2), g, 1e-9);
@@ -212,12 +218,12 @@ TEST(ElevationSolver, BoxSolvedAgainFromItsOwnCGivesTheSameDAndG)
 
 TEST(ElevationSolver, SymmetricDeltaCannotSolveDFromUAndC)
 {
-    auto sequence = MakeSequence(stDelta, {60, 100, 100, 60, 100, 60}, {30, 120, 30, 120, 30, 120});
+    auto sequence = MakeSequence(stDelta, { 60, 100, 100, 60, 100, 60 }, { 30, 120, 30, 120, 30, 120 });
     ASSERT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
     sequence->Spans.SetTension(1000);
     for (TBaseWire *span : sequence->Spans)
         span->ElevationDifference = 7;
-    Enter(*sequence, FlagsOf("UC"), {{'U', 1}, {'C', 0.5}});
+    Enter(*sequence, FlagsOf("UC"), { { 'U', 1 }, { 'C', 0.5 } });
     EXPECT_FALSE(TElevationSolver::SolveElevations(*sequence));
     ASSERT_EQ(sequence->Errors.Count(), 1);
     EXPECT_EQ(sequence->Errors.First()->Message, "In this symmetrical configuration, elevation C must be calculated.");
@@ -233,7 +239,7 @@ TEST(ElevationSolver, SingularSystemIsAnErrorNotNaN)
     sequence->Spans.FindByNumber(6)->TensionRelation = 0;
     sequence->Spans.FindByNumber(7)->TensionRelation = 0;
     sequence->Spans.FindByNumber(5)->TensionRelation = 0;
-    Enter(*sequence, FlagsOf("CDG"), {{'C', 0.2}, {'D', 0.1}, {'G', 0.3}});
+    Enter(*sequence, FlagsOf("CDG"), { { 'C', 0.2 }, { 'D', 0.1 }, { 'G', 0.3 } });
     EXPECT_FALSE(TElevationSolver::SolveElevations(*sequence));
     ASSERT_EQ(sequence->Errors.Count(), 1);
     EXPECT_EQ(sequence->Errors.First()->Message, TElevationSolver::UndeterminedMessage);

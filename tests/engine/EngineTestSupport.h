@@ -62,19 +62,19 @@ inline double Rad(double degrees)
 inline const std::pair<std::vector<double>, std::vector<double>> &IrregularPlan(int type)
 {
     static const std::map<int, std::pair<std::vector<double>, std::vector<double>>> plans = {
-        {stSimple, {{110}, {}}},
-        {stWYE, {{90, 110, 100}, {50, 65}}},
-        {stH, {{80, 90, 60, 85, 75}, {40, 55, 50, 35}}},
-        {stDelta, {{60, 100, 100, 70, 100, 65}, {30, 120, 35, 120, 40, 120}}},
-        {stHybrid, {{60, 65, 50, 70, 55, 60, 75}, {40, 45, 35, 50, 42, 38}}},
-        {stBox, {{50, 100, 100, 55, 100, 60, 100, 65}, {45, 90, 40, 90, 50, 90, 90, 35}}},
+        { stSimple, { { 110 }, {} } },
+        { stWYE, { { 90, 110, 100 }, { 50, 65 } } },
+        { stH, { { 80, 90, 60, 85, 75 }, { 40, 55, 50, 35 } } },
+        { stDelta, { { 60, 100, 100, 70, 100, 65 }, { 30, 120, 35, 120, 40, 120 } } },
+        { stHybrid, { { 60, 65, 50, 70, 55, 60, 75 }, { 40, 45, 35, 50, 42, 38 } } },
+        { stBox, { { 50, 100, 100, 55, 100, 60, 100, 65 }, { 45, 90, 40, 90, 50, 90, 90, 35 } } },
     };
     return plans.at(type);
 }
 
 // A sequence of `type` with the given lengths and angles (degrees), spans 1..n.
-inline std::unique_ptr<TWireConfiguration> MakeSequence(int type, const std::vector<double> &lengths,
-                                                        const std::vector<double> &angles = {})
+inline std::unique_ptr<TWireConfiguration> MakeSequence(
+    int type, const std::vector<double> &lengths, const std::vector<double> &angles = {})
 {
     auto sequence = std::make_unique<TWireConfiguration>(type, DefaultParameters());
     for (size_t i = 0; i < lengths.size(); ++i)
@@ -85,8 +85,8 @@ inline std::unique_ptr<TWireConfiguration> MakeSequence(int type, const std::vec
 }
 
 // A Simple sequence appended to the project; `t` is the start's height above the end.
-inline TWireConfiguration &AddSimple(TWireConfigurationList &project, double length, double weight, double maxSAG,
-                                     double minSAG, double t = 0)
+inline TWireConfiguration &AddSimple(
+    TWireConfigurationList &project, double length, double weight, double maxSAG, double minSAG, double t = 0)
 {
     TWireConfiguration &sequence = *project.AddSequence(stSimple);
     sequence.Spans.SetLengthOf(1, length);
@@ -97,8 +97,8 @@ inline TWireConfiguration &AddSimple(TWireConfigurationList &project, double len
     return sequence;
 }
 
-inline std::unique_ptr<TBaseSignal> MakeLoad(double distance, double deadLoad, double areaFactor = 0,
-                                             bool isSignal = true)
+inline std::unique_ptr<TBaseSignal> MakeLoad(
+    double distance, double deadLoad, double areaFactor = 0, bool isSignal = true)
 {
     auto signal = std::make_unique<TBaseSignal>();
     signal->SetIsSignal(isSignal);
@@ -117,15 +117,13 @@ inline TCodeList &StrandCatalogue()
         const struct {
             const char *Code, *Grade, *Section;
             double Weight, Strength;
-        } rows[] = {{"EHS-3/8", "EHS", "3/8\"", 0.273, 15400},
-                    {"EHS-7/16", "EHS", "7/16\"", 0.399, 20800},
-                    {"EHS-1/2", "EHS", "1/2\"", 0.517, 26900},
-                    {"HS-3/8", "HS", "3/8\"", 0.273, 10800},
-                    {"HS-1/2", "HS", "1/2\"", 0.517, 18800}};
+        } rows[] = { { "EHS-3/8", "EHS", "3/8\"", 0.273, 15400 }, { "EHS-7/16", "EHS", "7/16\"", 0.399, 20800 },
+            { "EHS-1/2", "EHS", "1/2\"", 0.517, 26900 }, { "HS-3/8", "HS", "3/8\"", 0.273, 10800 },
+            { "HS-1/2", "HS", "1/2\"", 0.517, 18800 } };
         for (const auto &row : rows)
-            text += std::string("<WIRE>\n<CODE>") + row.Code + "</CODE>\n<SECTION>" + row.Section +
-                    "</SECTION>\n<WEIGHT>" + FloatToStr(row.Weight) + "</WEIGHT>\n<GRADE>" + row.Grade +
-                    "</GRADE>\n<BREAKING_STRENGTH>" + FloatToStr(row.Strength) + "</BREAKING_STRENGTH>\n</WIRE>\n";
+            text += std::string("<WIRE>\n<CODE>") + row.Code + "</CODE>\n<SECTION>" + row.Section
+                + "</SECTION>\n<WEIGHT>" + FloatToStr(row.Weight) + "</WEIGHT>\n<GRADE>" + row.Grade
+                + "</GRADE>\n<BREAKING_STRENGTH>" + FloatToStr(row.Strength) + "</BREAKING_STRENGTH>\n</WIRE>\n";
         text += "<WIRE>\n<CODE>MSG</CODE>\n<WEIGHT>0.1</WEIGHT>\n</WIRE>\n</WIRE_LIST>\n</XML>\n";
         codes->LoadFromText(text, "strands.xml");
         return codes;

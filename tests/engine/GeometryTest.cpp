@@ -57,7 +57,7 @@ TEST(Triangle, ImpossibleTrianglesFailInsteadOfReturningNaN)
     // The obtuse choice beside an obtuse alpha: beta + alpha exceed 180 degrees.
     EXPECT_FALSE(TGeometry::SolveSSA(true, Rad(120), 4, 5, x, y, z));
     EXPECT_FALSE(TGeometry::SolveAAS(Rad(60), Rad(60), 0, 10, x, y)); // sin gamma = 0
-    EXPECT_FALSE(TGeometry::SolveSAS(0, 5, 5, x, y, z));              // degenerate: a = 0
+    EXPECT_FALSE(TGeometry::SolveSAS(0, 5, 5, x, y, z)); // degenerate: a = 0
 }
 
 TEST(Triangle, ObtuseFlagTakesTheSupplement)
@@ -73,7 +73,7 @@ TEST(Triangle, ObtuseFlagTakesTheSupplement)
 class Quadrilateral : public ::testing::Test
 {
 protected:
-    const Point V1{0, 0}, V2{100, 10}, V3{120, 90}, V4{10, 80};
+    const Point V1 { 0, 0 }, V2 { 100, 10 }, V3 { 120, 90 }, V4 { 10, 80 };
     const double At1 = AngleAt(V1, V2, V4), At2 = AngleAt(V2, V1, V3), At3 = AngleAt(V3, V2, V4),
                  At4 = AngleAt(V4, V3, V1);
     const double S12 = std::abs(V2 - V1), S23 = std::abs(V3 - V2), S34 = std::abs(V4 - V3), S41 = std::abs(V1 - V4);
@@ -164,22 +164,22 @@ TEST(PlanChecks, ValidityFollowsTheRulesOfEachType)
 {
     const double l5 = std::sqrt(100.0 * 100 + 100.0 * 100 - 2 * 100.0 * 100 * std::cos(Rad(60)));
     const std::vector<ValidityCase> cases = {
-        {"simple", 1, {120}, {}, true},
-        {"simple without length", 1, {0}, {}, false},
-        {"wye in one line", 2, {100, 100, 100}, {0, 0}, false},
-        {"wye with one zero angle", 2, {100, 100, 100}, {0, 30}, true},
-        {"wye angle above 90", 2, {100, 100, 100}, {91, 30}, false},
-        {"wye angle of 90", 2, {100, 100, 100}, {90, 30}, true},
-        {"h", 3, {80, 80, 60, 80, 80}, {45, 45, 45, 45}, true},
-        {"h second ring flat", 3, {80, 80, 60, 80, 80}, {45, 45, 0, 0}, false},
-        {"delta equilateral", 4, {50, 100, 100, 50, l5, 50}, {30, 120, 30, 120, 30, 120}, true},
-        {"delta angles not 360", 4, {50, 100, 100, 50, l5, 50}, {30, 120, 30, 120, 30, 119}, false},
-        {"delta triangle not closing", 4, {50, 10, 10, 50, 30, 50}, {30, 120, 30, 120, 30, 120}, false},
-        {"hybrid", 5, {60, 60, 50, 60, 50, 60, 60}, {40, 40, 40, 40, 40, 40}, true},
-        {"hybrid third ring flat", 5, {60, 60, 50, 60, 50, 60, 60}, {40, 40, 40, 40, 0, 0}, false},
-        {"box", 6, {50, 100, 100, 50, 100, 50, 100, 50}, {45, 90, 45, 90, 45, 90, 90, 45}, true},
-        {"box loop not 360", 6, {50, 100, 100, 50, 100, 50, 100, 50}, {45, 90, 45, 90, 45, 90, 80, 45}, false},
-        {"box without L8", 6, {50, 100, 100, 50, 100, 50, 100, 0}, {45, 90, 45, 90, 45, 90, 90, 45}, false},
+        { "simple", 1, { 120 }, {}, true },
+        { "simple without length", 1, { 0 }, {}, false },
+        { "wye in one line", 2, { 100, 100, 100 }, { 0, 0 }, false },
+        { "wye with one zero angle", 2, { 100, 100, 100 }, { 0, 30 }, true },
+        { "wye angle above 90", 2, { 100, 100, 100 }, { 91, 30 }, false },
+        { "wye angle of 90", 2, { 100, 100, 100 }, { 90, 30 }, true },
+        { "h", 3, { 80, 80, 60, 80, 80 }, { 45, 45, 45, 45 }, true },
+        { "h second ring flat", 3, { 80, 80, 60, 80, 80 }, { 45, 45, 0, 0 }, false },
+        { "delta equilateral", 4, { 50, 100, 100, 50, l5, 50 }, { 30, 120, 30, 120, 30, 120 }, true },
+        { "delta angles not 360", 4, { 50, 100, 100, 50, l5, 50 }, { 30, 120, 30, 120, 30, 119 }, false },
+        { "delta triangle not closing", 4, { 50, 10, 10, 50, 30, 50 }, { 30, 120, 30, 120, 30, 120 }, false },
+        { "hybrid", 5, { 60, 60, 50, 60, 50, 60, 60 }, { 40, 40, 40, 40, 40, 40 }, true },
+        { "hybrid third ring flat", 5, { 60, 60, 50, 60, 50, 60, 60 }, { 40, 40, 40, 40, 0, 0 }, false },
+        { "box", 6, { 50, 100, 100, 50, 100, 50, 100, 50 }, { 45, 90, 45, 90, 45, 90, 90, 45 }, true },
+        { "box loop not 360", 6, { 50, 100, 100, 50, 100, 50, 100, 50 }, { 45, 90, 45, 90, 45, 90, 80, 45 }, false },
+        { "box without L8", 6, { 50, 100, 100, 50, 100, 50, 100, 0 }, { 45, 90, 45, 90, 45, 90, 90, 45 }, false },
     };
     for (const ValidityCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -190,7 +190,7 @@ TEST(PlanChecks, ValidityFollowsTheRulesOfEachType)
 
 TEST(PlanChecks, CompleteMeansEverySpanHasALength)
 {
-    auto sequence = MakeSequence(stH, {80, 80, 60, 80, 0});
+    auto sequence = MakeSequence(stH, { 80, 80, 60, 80, 0 });
     EXPECT_FALSE(TGeometry::IsComplete(*sequence));
     sequence->Spans.SetLengthOf(5, 70);
     EXPECT_TRUE(TGeometry::IsComplete(*sequence));
@@ -198,7 +198,7 @@ TEST(PlanChecks, CompleteMeansEverySpanHasALength)
 
 TEST(PlanLayout, InvalidPlanChangesNothing)
 {
-    auto sequence = MakeSequence(stWYE, {100, 100, 100}, {0, 0});
+    auto sequence = MakeSequence(stWYE, { 100, 100, 100 }, { 0, 0 });
     EXPECT_FALSE(TGeometry::ComputePlanLayout(*sequence));
     for (const TPoleDistance *entry : sequence->PoleDistances)
         EXPECT_EQ(entry->Distance, 0);
@@ -206,7 +206,7 @@ TEST(PlanLayout, InvalidPlanChangesNothing)
 
 TEST(PlanLayout, WyeWithEqualSpansAtSixtyDegrees)
 {
-    auto sequence = MakeSequence(stWYE, {100, 100, 100}, {60, 60});
+    auto sequence = MakeSequence(stWYE, { 100, 100, 100 }, { 60, 60 });
     ASSERT_TRUE(TGeometry::ComputePlanLayout(*sequence));
     ASSERT_EQ(sequence->PoleDistances.Count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -239,57 +239,35 @@ struct DrawnPlan {
 std::vector<DrawnPlan> DrawnPlans()
 {
     return {
-        {"WYE",
-         stWYE,
-         {{100, {0, 0}}, {3, {100, 0}}, {1, {-60, 50}}, {2, {-50, -70}}},
-         {{1, 100, 1, 3}, {2, 100, 2, 3}},
-         {{1, 2}, {1, 3}, {2, 3}},
-         {{1, 3}, {2, 1}, {3, 2}}},
-        {"H",
-         stH,
-         {{100, {0, 0}}, {101, {80, 10}}, {1, {-40, 60}}, {2, {-50, -50}}, {3, {120, 70}}, {4, {130, -40}}},
-         {{1, 100, 1, 3}, {2, 100, 2, 3}, {3, 101, 4, 3}, {4, 101, 5, 3}},
-         {{1, 2}, {1, 3}, {3, 4}, {2, 4}, {1, 4}, {2, 3}},
-         {{1, 3}, {2, 1}, {3, 4}, {4, 2}}},
-        {"Delta",
-         stDelta,
-         {{100, {0, 0}}, {102, {100, 0}}, {101, {40, -80}}, {1, {-50, 40}}, {3, {150, 50}}, {2, {40, -150}}},
-         {{1, 100, 1, 3}, {2, 100, 2, 3}, {3, 102, 4, 3}, {4, 102, 5, 3}, {5, 101, 6, 5}, {6, 101, 2, 5}},
-         {{1, 2}, {1, 3}, {3, 2}},
-         {{1, 3}, {2, 1}, {3, 2}}},
-        {"Hybrid",
-         stHybrid,
-         {{100, {0, 0}},
-          {101, {80, 0}},
-          {102, {140, -50}},
-          {1, {-40, 60}},
-          {2, {-50, -50}},
-          {3, {110, 70}},
-          {4, {220, -20}},
-          {5, {150, -130}}},
-         {{1, 100, 1, 3}, {2, 100, 2, 3}, {3, 101, 4, 3}, {4, 101, 5, 3}, {5, 102, 6, 5}, {6, 102, 7, 5}},
-         {{1, 2}, {1, 3}, {3, 4}, {4, 5}, {2, 5}, {1, 4}, {2, 3}},
-         {{1, 3}, {2, 1}, {3, 4}, {4, 5}, {5, 2}}},
-        {"Box",
-         stBox,
-         {{100, {0, 0}},
-          {102, {100, 0}},
-          {103, {110, -90}},
-          {101, {-10, -80}},
-          {1, {-50, 50}},
-          {3, {150, 50}},
-          {4, {160, -140}},
-          {2, {-60, -130}}},
-         {{1, 100, 1, 3},
-          {2, 100, 2, 3},
-          {3, 102, 4, 3},
-          {4, 102, 5, 3},
-          {5, 103, 6, 5},
-          {6, 103, 7, 5},
-          {7, 101, 2, 7},
-          {8, 101, 8, 2}},
-         {{1, 2}, {1, 3}, {3, 4}, {4, 2}, {1, 4}, {2, 3}},
-         {{1, 3}, {2, 1}, {3, 4}, {4, 2}}},
+        { "WYE", stWYE, { { 100, { 0, 0 } }, { 3, { 100, 0 } }, { 1, { -60, 50 } }, { 2, { -50, -70 } } },
+            { { 1, 100, 1, 3 }, { 2, 100, 2, 3 } }, { { 1, 2 }, { 1, 3 }, { 2, 3 } },
+            { { 1, 3 }, { 2, 1 }, { 3, 2 } } },
+        { "H", stH,
+            { { 100, { 0, 0 } }, { 101, { 80, 10 } }, { 1, { -40, 60 } }, { 2, { -50, -50 } }, { 3, { 120, 70 } },
+                { 4, { 130, -40 } } },
+            { { 1, 100, 1, 3 }, { 2, 100, 2, 3 }, { 3, 101, 4, 3 }, { 4, 101, 5, 3 } },
+            { { 1, 2 }, { 1, 3 }, { 3, 4 }, { 2, 4 }, { 1, 4 }, { 2, 3 } },
+            { { 1, 3 }, { 2, 1 }, { 3, 4 }, { 4, 2 } } },
+        { "Delta", stDelta,
+            { { 100, { 0, 0 } }, { 102, { 100, 0 } }, { 101, { 40, -80 } }, { 1, { -50, 40 } }, { 3, { 150, 50 } },
+                { 2, { 40, -150 } } },
+            { { 1, 100, 1, 3 }, { 2, 100, 2, 3 }, { 3, 102, 4, 3 }, { 4, 102, 5, 3 }, { 5, 101, 6, 5 },
+                { 6, 101, 2, 5 } },
+            { { 1, 2 }, { 1, 3 }, { 3, 2 } }, { { 1, 3 }, { 2, 1 }, { 3, 2 } } },
+        { "Hybrid", stHybrid,
+            { { 100, { 0, 0 } }, { 101, { 80, 0 } }, { 102, { 140, -50 } }, { 1, { -40, 60 } }, { 2, { -50, -50 } },
+                { 3, { 110, 70 } }, { 4, { 220, -20 } }, { 5, { 150, -130 } } },
+            { { 1, 100, 1, 3 }, { 2, 100, 2, 3 }, { 3, 101, 4, 3 }, { 4, 101, 5, 3 }, { 5, 102, 6, 5 },
+                { 6, 102, 7, 5 } },
+            { { 1, 2 }, { 1, 3 }, { 3, 4 }, { 4, 5 }, { 2, 5 }, { 1, 4 }, { 2, 3 } },
+            { { 1, 3 }, { 2, 1 }, { 3, 4 }, { 4, 5 }, { 5, 2 } } },
+        { "Box", stBox,
+            { { 100, { 0, 0 } }, { 102, { 100, 0 } }, { 103, { 110, -90 } }, { 101, { -10, -80 } }, { 1, { -50, 50 } },
+                { 3, { 150, 50 } }, { 4, { 160, -140 } }, { 2, { -60, -130 } } },
+            { { 1, 100, 1, 3 }, { 2, 100, 2, 3 }, { 3, 102, 4, 3 }, { 4, 102, 5, 3 }, { 5, 103, 6, 5 },
+                { 6, 103, 7, 5 }, { 7, 101, 2, 7 }, { 8, 101, 8, 2 } },
+            { { 1, 2 }, { 1, 3 }, { 3, 4 }, { 4, 2 }, { 1, 4 }, { 2, 3 } },
+            { { 1, 3 }, { 2, 1 }, { 3, 4 }, { 4, 2 } } },
     };
 }
 
@@ -308,8 +286,8 @@ TEST(PlanLayout, DistancesAndPoleAnglesMatchAPlanDrawnWithCoordinates)
         std::vector<double> angles(lengths.size(), 0);
         for (const auto &rule : plan.Angles) {
             const Point ring = plan.Nodes.at(rule.Ring);
-            angles[static_cast<size_t>(rule.Number - 1)] =
-                Deg(Pi - AngleAt(ring, farEnd(rule.Span, rule.Ring), farEnd(rule.Reference, rule.Ring)));
+            angles[static_cast<size_t>(rule.Number - 1)]
+                = Deg(Pi - AngleAt(ring, farEnd(rule.Span, rule.Ring), farEnd(rule.Reference, rule.Ring)));
         }
         auto sequence = MakeSequence(plan.Type, lengths, angles);
         ASSERT_TRUE(TGeometry::IsValid(*sequence));
@@ -319,7 +297,7 @@ TEST(PlanLayout, DistancesAndPoleAnglesMatchAPlanDrawnWithCoordinates)
         for (size_t i = 0; i < plan.Distances.size(); ++i) {
             const auto [a, b] = plan.Distances[i];
             EXPECT_NEAR(sequence->PoleDistances.Objects(static_cast<int>(i))->Distance,
-                        std::abs(plan.Nodes.at(a) - plan.Nodes.at(b)), 1e-6)
+                std::abs(plan.Nodes.at(a) - plan.Nodes.at(b)), 1e-6)
                 << "P" << a << "P" << b;
         }
         for (const auto &[pole, neighbour] : plan.PoleAngles) {
@@ -332,7 +310,7 @@ TEST(PlanLayout, DistancesAndPoleAnglesMatchAPlanDrawnWithCoordinates)
 
 TEST(PlanLayout, SimpleSpanIsItsOwnDistance)
 {
-    auto sequence = MakeSequence(stSimple, {135.5});
+    auto sequence = MakeSequence(stSimple, { 135.5 });
     ASSERT_TRUE(TGeometry::ComputePlanLayout(*sequence));
     EXPECT_EQ(sequence->PoleDistances.Objects(0)->Distance, 135.5);
     EXPECT_EQ(sequence->Poles.FindByNumber(1)->PlanAngle, 0);

@@ -22,8 +22,7 @@ class RandomSequence
 public:
     explicit RandomSequence(unsigned seed)
         : Random(seed)
-    {
-    }
+    { }
 
     TWireConfiguration &Fill(TWireConfiguration &s)
     {
@@ -41,7 +40,7 @@ public:
         for (int pole = 1; pole <= 5; ++pole)
             s.Elevations.SetValueOf("P" + std::to_string(pole), 100 + 3 * Next());
         // Differences the SAG can hold, entered by the type's defaults and at random.
-        for (const char *junction : {"T", "U", "V", "Y", "C", "D", "G"})
+        for (const char *junction : { "T", "U", "V", "Y", "C", "D", "G" })
             s.Elevations.SetValueOf(junction, (Next() - 0.5) * 2);
         std::string flags = s.Elevations.EnteredFlags;
         for (char &flag : flags)
@@ -69,7 +68,7 @@ private:
     double Next() { return Uniform(Random); }
 
     std::mt19937 Random;
-    std::uniform_real_distribution<double> Uniform{0, 1};
+    std::uniform_real_distribution<double> Uniform { 0, 1 };
 };
 
 TEST(HangingSystem, LowestWireAtTheClearanceAndHighestAttachmentSAGAbove)
@@ -100,8 +99,8 @@ TEST(HangingSystem, LowestWireAtTheClearanceAndHighestAttachmentSAGAbove)
         for (const TBaseWire *span : s.Spans) {
             // A Box adjusted for balance hangs its spans at their balanced lengths.
             const auto balanced = TBalancedPlan::CalculatedSpan(*span, result);
-            const CableModel cable(balanced ? *balanced : *span, span->TensionRelation * result.Tension,
-                                   span->ElevationDifference);
+            const CableModel cable(
+                balanced ? *balanced : *span, span->TensionRelation * result.Tension, span->ElevationDifference);
             lowest = std::min(lowest, span->EndElevation + cable.Lowest(4000).first);
             if (span->FromNode <= 5) {
                 EXPECT_NEAR(attachment[span->FromNode], span->EndElevation + span->ElevationDifference, 1e-6);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace corvadel {
 namespace {
 
@@ -74,7 +73,7 @@ TEST(LoadedShape, FollowsTheStaticsWithVariableWireWeights)
     span->AddSignal(MakeLoad(35, 70));
     span->AddSignal(MakeLoad(90, 45, 0, false));
     span->SetUniformWeight(false);
-    const double weights[] = {0.5, 3, 1.8};
+    const double weights[] = { 0.5, 3, 1.8 };
     ASSERT_EQ(span->Segments.Count(), 3);
     for (int i = 0; i < 3; ++i)
         span->Segments.Objects(i)->Compositions.Objects(0)->SetWireWeight(weights[i]);
@@ -115,7 +114,7 @@ TEST(LoadedShape, SpacingAndMissingPartsAreHandled)
     // Ends, the load and the low point only; a tiny spacing is capped.
     EXPECT_EQ(TLoadedProfile::Compute(*sequence, result, 1, 0, 15)->Points.size(), 4u);
     EXPECT_LE(TLoadedProfile::Compute(*sequence, result, 1, 1e-12, 15)->Points.size(),
-              static_cast<size_t>(TLoadedProfile::MaxPoints) + 3);
+        static_cast<size_t>(TLoadedProfile::MaxPoints) + 3);
     EXPECT_FALSE(TLoadedProfile::Compute(*sequence, result, 2, 1, 15).has_value());
     TWireConfigurationResult slack;
     auto recorded = std::make_unique<TBaseWireResult>();

@@ -25,18 +25,18 @@ struct SmallProject {
 TEST(Plausibility, EachSmallProjectRaisesExactlyItsWarnings)
 {
     const std::vector<SmallProject> cases = {
-        {"sound design", stSimple, 100, 3, 2, 0, 0, 40, 2, {}},
-        {"SAG above a tenth of the span", stSimple, 50, 6, 2, 0, 0, 0, 0, {TPlausibility::LargeSAG}},
+        { "sound design", stSimple, 100, 3, 2, 0, 0, 40, 2, {} },
+        { "SAG above a tenth of the span", stSimple, 50, 6, 2, 0, 0, 0, 0, { TPlausibility::LargeSAG } },
         // The signal is the low point, 20.6 ft up; 7 ft tall leaves 13.6 ft.
-        {"signal below the signal clearance", stSimple, 100, 3, 3, 0, 0, 60, 7, {TPlausibility::LowHanger}},
-        {"both cases below the signal clearance", stSimple, 100, 3, 2, 0, 0, 60, 7,
-         {TPlausibility::LowHanger, TPlausibility::LowHanger}},
+        { "signal below the signal clearance", stSimple, 100, 3, 3, 0, 0, 60, 7, { TPlausibility::LowHanger } },
+        { "both cases below the signal clearance", stSimple, 100, 3, 2, 0, 0, 60, 7,
+            { TPlausibility::LowHanger, TPlausibility::LowHanger } },
         // Poles 2 and 3 lie 2.9 ft above and below pole 1: 5.8 ft apart.
-        {"pole differences above the maximum SAG", stWYE, 100, 3, 2, 2.9, -2.9, 0, 0,
-         {TPlausibility::UnreachableSAG}},
-        {"minimum SAG needs too much tension", stSimple, 100, 3, 0.1, 0, 0, 500, 0, {TPlausibility::MinSAGFailed}},
-        {"minimum SAG below the pole difference", stSimple, 100, 3, 1, 2, 0, 0, 0,
-         {TPlausibility::MinSAGFailed, TPlausibility::UnreachableSAG}},
+        { "pole differences above the maximum SAG", stWYE, 100, 3, 2, 2.9, -2.9, 0, 0,
+            { TPlausibility::UnreachableSAG } },
+        { "minimum SAG needs too much tension", stSimple, 100, 3, 0.1, 0, 0, 500, 0, { TPlausibility::MinSAGFailed } },
+        { "minimum SAG below the pole difference", stSimple, 100, 3, 1, 2, 0, 0, 0,
+            { TPlausibility::MinSAGFailed, TPlausibility::UnreachableSAG } },
     };
     for (const SmallProject &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -82,7 +82,7 @@ TEST(Plausibility, WarningsSayTheNumbers)
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].Text.find("minimum SAG of 1.00 ft could not be calculated; only the maximum-SAG results are "
                                     "shown. Wire tension values for this problem are excessive. The attempted"),
-              std::string::npos)
+        std::string::npos)
         << warnings[0].Text;
     EXPECT_NE(warnings[1].Text.find("minimum SAG of 1.00 ft cannot be reached"), std::string::npos) << warnings[1].Text;
     EXPECT_NE(warnings[1].Text.find("differ by 2.00 ft"), std::string::npos) << warnings[1].Text;
@@ -99,7 +99,7 @@ TEST(Plausibility, WarningsSayTheNumbers)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].Text.find("signal 1 of span 1 is 18.60 ft above the pavement, 1.00 ft below the minimum "
                                     "signal clearance of 19.60 ft"),
-              std::string::npos)
+        std::string::npos)
         << warnings[0].Text;
 }
 
@@ -150,15 +150,17 @@ TEST(Plausibility, APlanThatDoesNotCloseIsCalculatedAndSaysSo)
         const char *Text; // "" when the plan closes
     };
     const Case cases[] = {
-        {"box.xml", 7, 0, 92,
-         "the plan does not close (A2 + A4 + A6 + A7 = 362.00\xC2\xB0, 360\xC2\xB0 needed; pole distances cannot be "
-         "computed); the results are approximate."},
-        {"box.xml", 7, 0, 90.05, ""}, // 0.0009 rad off: within the rule
-        {"delta.xml", 6, 0, 119, "the plan does not close (A2 + A4 + A6 = 359.00\xC2\xB0, 360\xC2\xB0 needed;"},
+        { "box.xml", 7, 0, 92,
+            "the plan does not close (A2 + A4 + A6 + A7 = 362.00\xC2\xB0, 360\xC2\xB0 needed; pole distances cannot be "
+            "computed); the results are approximate." },
+        { "box.xml", 7, 0, 90.05, "" }, // 0.0009 rad off: within the rule
+        { "delta.xml", 6, 0, 119, "the plan does not close (A2 + A4 + A6 = 359.00\xC2\xB0, 360\xC2\xB0 needed;" },
         // L2 = L3 = 60 ft at 60 degrees need L5 = 60 ft: as many decimals as tell them apart.
-        {"delta.xml", 5, 60.001, 0, "the ring triangle does not close (L2, L3 and A2 give L5 = 60.000 ft, 60.001 ft "
-                                    "entered; pole distances cannot be computed); the results are approximate."},
-        {"delta.xml", 5, 60.5, 0, "the ring triangle does not close (L2, L3 and A2 give L5 = 60.00 ft, 60.50 ft entered;"},
+        { "delta.xml", 5, 60.001, 0,
+            "the ring triangle does not close (L2, L3 and A2 give L5 = 60.000 ft, 60.001 ft "
+            "entered; pole distances cannot be computed); the results are approximate." },
+        { "delta.xml", 5, 60.5, 0,
+            "the ring triangle does not close (L2, L3 and A2 give L5 = 60.00 ft, 60.50 ft entered;" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.Example) + " span " + std::to_string(c.Span));
@@ -188,16 +190,16 @@ TEST(Plausibility, ABalancedBoxIsMeasuredByItsBalancedSpans)
         const char *Text; // "" for no warning
     };
     const Case cases[] = {
-        {false, 10.1, "the maximum SAG of 10.10 ft is more than 10 % of the longest span (100.00 ft);"},
-        {true, 10.1, ""},
-        {true, 10.5, "the maximum SAG of 10.50 ft is more than 10 % of the longest span (101.93 ft);"},
+        { false, 10.1, "the maximum SAG of 10.10 ft is more than 10 % of the longest span (100.00 ft);" },
+        { true, 10.1, "" },
+        { true, 10.5, "the maximum SAG of 10.50 ft is more than 10 % of the longest span (101.93 ft);" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.MaxSAG) + (c.Warp ? " adjusted" : " as entered"));
         TTARVOParameters parameters;
         TWireConfigurationList project(parameters);
         TWireConfiguration &box = *project.AddSequence(stBox);
-        const double lengths[] = {50, 100, 100, 55, 100, 60, 100, 65}, angles[] = {45, 90, 40, 90, 50, 90, 90, 40};
+        const double lengths[] = { 50, 100, 100, 55, 100, 60, 100, 65 }, angles[] = { 45, 90, 40, 90, 50, 90, 90, 40 };
         for (int n = 1; n <= 8; ++n) {
             box.Spans.SetLengthOf(n, lengths[n - 1]);
             box.Spans.SetAngleOf(n, angles[n - 1]);

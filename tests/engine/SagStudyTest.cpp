@@ -48,7 +48,7 @@ TEST(SagStudy, PointsAreSeparateCalculationsFromOneToTenPerCentOfTheLongestSpan)
             EXPECT_DOUBLE_EQ(study.Points.back().SAG, longest * 0.10);
             EXPECT_EQ(study.MaxSAG, sequence->MaxSAG);
             EXPECT_FALSE(study.ChecksSomething());
-            for (size_t i : {size_t(0), size_t(17), study.Points.size() - 1}) {
+            for (size_t i : { size_t(0), size_t(17), study.Points.size() - 1 }) {
                 const TSagStudyPoint &point = study.Points[i];
                 const TSagStudyPoint alone = Separately(*sequence, point.SAG);
                 EXPECT_EQ(point.Calculated, alone.Calculated) << point.SAG;
@@ -90,8 +90,9 @@ TEST(SagStudy, BandEndsWhereTheChecksChange)
     EXPECT_GT(study.BandFrom, study.Points[from - 1].SAG);
     EXPECT_LE(Separately(sequence, study.BandFrom).MaxWireLoad, 15400);
     EXPECT_GT(Separately(sequence, study.BandFrom - 0.01).MaxWireLoad, 15400);
-    EXPECT_EQ(study.Sentence(), "Every check passes for SAGs from " + FixedText(study.BandFrom, 15, 2) + " ft to " +
-                                    FixedText(study.BandTo, 15, 2) + " ft");
+    EXPECT_EQ(study.Sentence(),
+        "Every check passes for SAGs from " + FixedText(study.BandFrom, 15, 2) + " ft to "
+            + FixedText(study.BandTo, 15, 2) + " ft");
 
     // An allowable moment passed only by the larger SAGs (the tension falls
     // faster than the attachments rise) moves the band's start up to where

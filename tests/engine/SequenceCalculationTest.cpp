@@ -18,7 +18,7 @@ class Calculation : public ::testing::Test
 {
 protected:
     TTARVOParameters Parameters;
-    TWireConfigurationList Project{Parameters};
+    TWireConfigurationList Project { Parameters };
 
     TWireConfiguration &Simple(double length, double weight, double maxSAG, double minSAG, double t = 0)
     {
@@ -58,7 +58,7 @@ TEST_F(Calculation, LevelUniformSimpleSpanMeetsItsSag)
     TWireConfiguration &sequence = Simple(l, w, 3, 2);
     ASSERT_TRUE(TCalculationRun::RunCalculation(Project));
     ASSERT_EQ(sequence.Results.Count(), 2);
-    for (const auto &[atMax, target] : {std::pair{true, 3.0}, std::pair{false, 2.0}}) {
+    for (const auto &[atMax, target] : { std::pair { true, 3.0 }, std::pair { false, 2.0 } }) {
         const TWireConfigurationResult *result = sequence.Results.FindByAtMaxSAG(atMax);
         ASSERT_NE(result, nullptr);
         EXPECT_NEAR(result->SystemSAG, target, 0.01 + 1e-12);
@@ -97,8 +97,8 @@ TEST_F(Calculation, PoleDifferenceAboveTheSagMakesTheTensionExcessive)
     const std::string message = sequence.Errors.First()->Message;
     EXPECT_EQ(message.rfind("Wire tension values for this problem are excessive.\r\n"
                             "The attempted solution was abandoned with a tension value of ",
-                            0),
-              0u)
+                  0),
+        0u)
         << message;
     EXPECT_NE(message.find(" pounds and a calculated SAG of "), std::string::npos);
     EXPECT_GE(sequence.SystemSAG, 2.5);
@@ -115,8 +115,9 @@ TEST_F(Calculation, SearchThatCannotSettleStopsAtTheCap)
     EXPECT_GE(iterations, TSequenceCalculation::MaxIterations);
     EXPECT_LE(iterations, TSequenceCalculation::MaxIterations + TSequenceCalculation::MaxHalvings);
     ASSERT_EQ(sequence.Errors.Count(), 1);
-    EXPECT_EQ(sequence.Errors.First()->Message.rfind("The tension calculation did not settle within 10000 iterations.", 0),
-              0u);
+    EXPECT_EQ(
+        sequence.Errors.First()->Message.rfind("The tension calculation did not settle within 10000 iterations.", 0),
+        0u);
 }
 
 // An entered junction difference makes this Delta's SAG fall and rise again
@@ -135,7 +136,7 @@ TEST_F(Calculation, SAGThatFallsAndRisesAgainIsStillFound)
     sequence.SetMinSAG(6);
     sequence.SetMinClearance(17);
     sequence.Spans.FindByNumber(4)->AddSignal(MakeLoad(64, 188, 3));
-    for (const char *pole : {"P1", "P2", "P3"})
+    for (const char *pole : { "P1", "P2", "P3" })
         sequence.Elevations.SetValueOf(pole, 102);
     sequence.Elevations.SetValueOf("PV", 100);
     sequence.Elevations.SetValueOf("U", 0.5);
@@ -240,8 +241,12 @@ TEST_F(Calculation, WindFactorGovernsWhenAboveTheDesignFactor)
     // Signal heights are measured from the lowest signal.
     const TBaseWireResult *span = result.SpanResults.FindBySpanNumber(1);
     ASSERT_EQ(span->SignalResults.Count(), 2);
-    EXPECT_GE(std::min(span->SignalResults.Objects(0)->HeightAboveLowest, span->SignalResults.Objects(1)->HeightAboveLowest), 0);
-    EXPECT_EQ(std::min(span->SignalResults.Objects(0)->HeightAboveLowest, span->SignalResults.Objects(1)->HeightAboveLowest), 0);
+    EXPECT_GE(
+        std::min(span->SignalResults.Objects(0)->HeightAboveLowest, span->SignalResults.Objects(1)->HeightAboveLowest),
+        0);
+    EXPECT_EQ(
+        std::min(span->SignalResults.Objects(0)->HeightAboveLowest, span->SignalResults.Objects(1)->HeightAboveLowest),
+        0);
 }
 
 // A realistic plan of every type, loaded and solvable.
@@ -263,23 +268,24 @@ void Fill(TWireConfiguration &sequence, const std::vector<double> &lengths, cons
 
 TEST_F(Calculation, EveryTypeCalculates)
 {
-    Fill(*Project.AddSequence(stSimple), {120}, {});
-    Fill(*Project.AddSequence(stWYE), {90, 110, 100}, {50, 65});
-    Fill(*Project.AddSequence(stH), {80, 90, 60, 85, 75}, {40, 55, 50, 35});
-    Fill(*Project.AddSequence(stDelta), {60, 100, 100, 70, 100, 65}, {30, 120, 35, 120, 40, 120});
-    Fill(*Project.AddSequence(stHybrid), {60, 65, 50, 70, 55, 60, 75}, {40, 45, 35, 50, 42, 38});
-    Fill(*Project.AddSequence(stBox), {50, 100, 100, 55, 100, 60, 100, 65}, {45, 90, 40, 90, 50, 90, 90, 35});
-    ASSERT_TRUE(TCalculationRun::RunCalculation(Project)) << ::testing::PrintToString(TCalculationRun::ErrorListing(Project));
+    Fill(*Project.AddSequence(stSimple), { 120 }, {});
+    Fill(*Project.AddSequence(stWYE), { 90, 110, 100 }, { 50, 65 });
+    Fill(*Project.AddSequence(stH), { 80, 90, 60, 85, 75 }, { 40, 55, 50, 35 });
+    Fill(*Project.AddSequence(stDelta), { 60, 100, 100, 70, 100, 65 }, { 30, 120, 35, 120, 40, 120 });
+    Fill(*Project.AddSequence(stHybrid), { 60, 65, 50, 70, 55, 60, 75 }, { 40, 45, 35, 50, 42, 38 });
+    Fill(*Project.AddSequence(stBox), { 50, 100, 100, 55, 100, 60, 100, 65 }, { 45, 90, 40, 90, 50, 90, 90, 35 });
+    ASSERT_TRUE(TCalculationRun::RunCalculation(Project))
+        << ::testing::PrintToString(TCalculationRun::ErrorListing(Project));
     for (const TWireConfiguration *sequence : Project) {
         SCOPED_TRACE(sequence->Identification);
         ASSERT_EQ(sequence->Results.Count(), 2);
         const TWireConfigurationResult &result = MaxResult(*sequence);
         EXPECT_NEAR(result.SystemSAG, 8, 0.01 + 1e-12);
         EXPECT_EQ(result.SpanResults.Count(), sequence->Spans.Count());
-        EXPECT_EQ(result.PoleResults.Count(), static_cast<int>(sequence->Topology().Poles.size()) -
-                                                   static_cast<int>(std::count_if(sequence->Topology().Poles.begin(),
-                                                                                  sequence->Topology().Poles.end(),
-                                                                                  [](auto p) { return p.IsRing; })));
+        EXPECT_EQ(result.PoleResults.Count(),
+            static_cast<int>(sequence->Topology().Poles.size())
+                - static_cast<int>(std::count_if(sequence->Topology().Poles.begin(), sequence->Topology().Poles.end(),
+                    [](auto p) { return p.IsRing; })));
         // The highest attachment lies SystemSAG above the lowest wire point,
         // which hangs at the clearance above the pavement.
         double highest = -1e9;
@@ -299,8 +305,8 @@ TEST_F(Calculation, BoxAdjustmentDoesNotKeepThePolesOfAnEarlierPlan)
     // Ring angles A2 + A4 + A6 + A7 of 363 degrees close no figure, so there
     // are no pole positions for the adjustment to keep. The outcome must not
     // depend on whether an earlier, closed plan of the sequence was calculated.
-    const std::vector<double> lengths = {50, 100, 100, 55, 100, 60, 100, 65};
-    const std::vector<double> closed = {45, 90, 40, 90, 50, 90, 90, 35};
+    const std::vector<double> lengths = { 50, 100, 100, 55, 100, 60, 100, 65 };
+    const std::vector<double> closed = { 45, 90, 40, 90, 50, 90, 90, 35 };
     std::vector<double> open = closed;
     open[6] = 93;
     TWireConfiguration &earlier = *Project.AddSequence(stBox);
@@ -314,7 +320,7 @@ TEST_F(Calculation, BoxAdjustmentDoesNotKeepThePolesOfAnEarlierPlan)
     fresh.SetBoxWarp(true);
 
     EXPECT_FALSE(TCalculationRun::RunCalculation(Project));
-    for (const TWireConfiguration *sequence : {&earlier, &fresh}) {
+    for (const TWireConfiguration *sequence : { &earlier, &fresh }) {
         EXPECT_EQ(sequence->Results.Count(), 0);
         ASSERT_EQ(sequence->Errors.Count(), 1);
         EXPECT_EQ(sequence->Errors.First()->Message, TSequenceCalculation::RelationsMessage);
@@ -332,9 +338,8 @@ TEST_F(Calculation, RunGoesOnAfterAnInvalidSequenceAndListsEveryOne)
     EXPECT_FALSE(TCalculationRun::RunCalculation(Project));
     EXPECT_EQ(valid.Results.Count(), 2);
     EXPECT_EQ(Project.Combinations.First()->Results.Count(), 1); // the old results stay
-    const std::vector<std::string> expected = {"First", "", "The maximum SAG should be greater than 0",
-                                               "The minimum SAG should be greater than 0", "", "Second", "",
-                                               "No errors", ""};
+    const std::vector<std::string> expected = { "First", "", "The maximum SAG should be greater than 0",
+        "The minimum SAG should be greater than 0", "", "Second", "", "No errors", "" };
     EXPECT_EQ(TCalculationRun::ErrorListing(Project), expected);
 }
 
@@ -348,10 +353,9 @@ TEST_F(Calculation, ACombinationNamingNoSequenceFailsTheRunAndIsListed)
     EXPECT_FALSE(TCalculationRun::RunCalculation(Project));
     EXPECT_EQ(Project.First()->Results.Count(), 2) << "the sequence itself is calculated";
     EXPECT_EQ(Project.Combinations.First()->Results.Count(), 1); // the old results stay
-    const std::vector<std::string> expected = {
-        "Simple", "", "No errors", "", "Combinations", "",
+    const std::vector<std::string> expected = { "Simple", "", "No errors", "", "Combinations", "",
         "The combination 0 (pole 2 of sequence 1 with pole 1 of sequence 99) names sequence 99, which does not exist",
-        ""};
+        "" };
     EXPECT_EQ(TCalculationRun::ErrorListing(Project), expected);
 
     Project.Combinations.First()->SetSequenceB(1);
@@ -380,7 +384,7 @@ TEST_F(Calculation, EntriesWithoutTheErrorFlagAreNotListed)
 {
     TWireConfiguration &sequence = Simple(100, 2, 3, 2);
     sequence.Errors.AddError("hidden")->IsError = false;
-    const std::vector<std::string> expected = {"Simple", "", ""};
+    const std::vector<std::string> expected = { "Simple", "", "" };
     EXPECT_EQ(TCalculationRun::ErrorListing(Project), expected);
 }
 

@@ -17,7 +17,7 @@ struct LoadAt {
 
 // A span of `length` with wire weight `weight`, H = relation x tension.
 std::unique_ptr<TBaseWire> MakeSpan(double length, double weight, const std::vector<LoadAt> &loads,
-                                    double elevationDifference = 0, double horizontal = 1000)
+    double elevationDifference = 0, double horizontal = 1000)
 {
     auto span = std::make_unique<TBaseWire>(weight);
     span->SetLength(length);
@@ -46,7 +46,7 @@ TEST(SpanStatics, LevelUniformSpanIsTheTextbookParabola)
 TEST(SpanStatics, MidspanPointLoadOnAWeightlessWire)
 {
     const double p = 60, l = 100, h = 1000;
-    auto span = MakeSpan(l, 0, {{l / 2, p}});
+    auto span = MakeSpan(l, 0, { { l / 2, p } });
     TSpanStatics::FindLowPoint(*span);
     EXPECT_NEAR(span->LowPointDistance, l / 2, 1e-9);
     EXPECT_NEAR(TSpanStatics(*span).SAG(), p * l / (4 * h), 1e-9);
@@ -54,7 +54,7 @@ TEST(SpanStatics, MidspanPointLoadOnAWeightlessWire)
 
 TEST(SpanStatics, EndFarBelowTheStartHasNoLowPoint)
 {
-    auto span = MakeSpan(100, 2, {{40, 50}}, 30);
+    auto span = MakeSpan(100, 2, { { 40, 50 } }, 30);
     const TSpanStatics statics(*span);
     EXPECT_GE(statics.EndReaction(), 0);
     TSpanStatics::FindLowPoint(*span);
@@ -84,13 +84,13 @@ struct CableCase {
 TEST(SpanStatics, AgreesWithTheSampledCable)
 {
     const std::vector<CableCase> cases = {
-        {"uniform, level", 120, 1.5, {}, 0, {}},
-        {"one heavy signal off centre", 120, 0.8, {{30, 150}}, 0, {}},
-        {"two signals, start higher", 150, 1.2, {{40, 80}, {100, 60}}, 2.5, {}},
-        {"two signals, end higher", 150, 1.2, {{40, 80}, {100, 60}}, -3, {}},
-        {"three signals, low point in the last segment", 140, 3, {{20, 30}, {45, 40}, {70, 20}}, -1, {}},
-        {"variable weights", 130, 1, {{35, 70}, {90, 45}}, 1, {0.5, 3, 1.8}},
-        {"variable weights, end higher", 130, 1, {{35, 70}, {90, 45}}, -2, {2.5, 0.4, 1.1}},
+        { "uniform, level", 120, 1.5, {}, 0, {} },
+        { "one heavy signal off centre", 120, 0.8, { { 30, 150 } }, 0, {} },
+        { "two signals, start higher", 150, 1.2, { { 40, 80 }, { 100, 60 } }, 2.5, {} },
+        { "two signals, end higher", 150, 1.2, { { 40, 80 }, { 100, 60 } }, -3, {} },
+        { "three signals, low point in the last segment", 140, 3, { { 20, 30 }, { 45, 40 }, { 70, 20 } }, -1, {} },
+        { "variable weights", 130, 1, { { 35, 70 }, { 90, 45 } }, 1, { 0.5, 3, 1.8 } },
+        { "variable weights, end higher", 130, 1, { { 35, 70 }, { 90, 45 } }, -2, { 2.5, 0.4, 1.1 } },
     };
     for (const CableCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -98,7 +98,8 @@ TEST(SpanStatics, AgreesWithTheSampledCable)
         if (!c.SegmentWeights.empty()) {
             span->SetUniformWeight(false);
             for (int i = 0; i < span->Segments.Count(); ++i)
-                span->Segments.Objects(i)->Compositions.Objects(0)->SetWireWeight(c.SegmentWeights[static_cast<size_t>(i)]);
+                span->Segments.Objects(i)->Compositions.Objects(0)->SetWireWeight(
+                    c.SegmentWeights[static_cast<size_t>(i)]);
         }
         const CableModel cable(*span, 900, c.ElevationDifference);
         const TSpanStatics statics(*span);
@@ -125,7 +126,7 @@ TEST(SpanStatics, AgreesWithTheSampledCable)
 TEST(SpanStatics, SignalAtTheLowPoint)
 {
     // Symmetric: a signal at midspan on a uniform level wire sits at the low point.
-    auto span = MakeSpan(100, 1, {{50, 40}});
+    auto span = MakeSpan(100, 1, { { 50, 40 } });
     TSpanStatics::FindLowPoint(*span);
     EXPECT_NEAR(span->LowPointDistance, 50, 1e-12);
     EXPECT_NEAR(TSpanStatics(*span).SAG(), (1 * 100.0 * 100 / 8 + 40 * 100.0 / 4) / 1000, 1e-9);
@@ -133,7 +134,7 @@ TEST(SpanStatics, SignalAtTheLowPoint)
 
 TEST(SpanStatics, SymmetricLoadsHangSymmetrically)
 {
-    auto span = MakeSpan(120, 1, {{30, 50}, {90, 50}});
+    auto span = MakeSpan(120, 1, { { 30, 50 }, { 90, 50 } });
     span->EndElevation = 10;
     TSpanStatics::ComputeSignalElevations(*span);
     EXPECT_NEAR(span->Signals.FindByNumber(1)->Elevation, span->Signals.FindByNumber(2)->Elevation, 1e-9);

@@ -22,8 +22,8 @@ TEST(TensionRelations, WyeShares)
     struct Case {
         double A1, A2, R1, R2;
     };
-    for (const Case &c : {Case{60, 60, 1, 1}, Case{30, 60, std::sqrt(3.0) / 2, 0.5}}) {
-        auto sequence = MakeSequence(stWYE, {100, 100, 100}, {c.A1, c.A2});
+    for (const Case &c : { Case { 60, 60, 1, 1 }, Case { 30, 60, std::sqrt(3.0) / 2, 0.5 } }) {
+        auto sequence = MakeSequence(stWYE, { 100, 100, 100 }, { c.A1, c.A2 });
         ASSERT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
         EXPECT_NEAR(Relation(*sequence, 1), c.R1, 1e-12);
         EXPECT_NEAR(Relation(*sequence, 2), c.R2, 1e-12);
@@ -37,11 +37,11 @@ TEST(TensionRelations, WyeShares)
 TEST(TensionRelations, EveryRingIsInHorizontalBalance)
 {
     const std::vector<std::tuple<int, std::vector<double>, std::vector<double>>> plans = {
-        {stWYE, {90, 110, 100}, {50, 65}},
-        {stH, {80, 90, 60, 85, 75}, {40, 55, 50, 35}},
-        {stDelta, {60, 100, 100, 70, 100, 65}, {30, 120, 35, 120, 40, 120}},
-        {stHybrid, {60, 65, 50, 70, 55, 60, 75}, {40, 45, 35, 50, 42, 38}},
-        {stBox, {50, 100, 100, 55, 100, 60, 100, 65}, {45, 90, 40, 90, 50, 90, 90, 35}},
+        { stWYE, { 90, 110, 100 }, { 50, 65 } },
+        { stH, { 80, 90, 60, 85, 75 }, { 40, 55, 50, 35 } },
+        { stDelta, { 60, 100, 100, 70, 100, 65 }, { 30, 120, 35, 120, 40, 120 } },
+        { stHybrid, { 60, 65, 50, 70, 55, 60, 75 }, { 40, 45, 35, 50, 42, 38 } },
+        { stBox, { 50, 100, 100, 55, 100, 60, 100, 65 }, { 45, 90, 40, 90, 50, 90, 90, 35 } },
     };
     for (const auto &[type, lengths, angles] : plans) {
         SCOPED_TRACE(Topology(type).TypeName);
@@ -65,7 +65,8 @@ TEST(TensionRelations, EveryRingIsInHorizontalBalance)
             for (const TBaseWire *span : sequence->Spans) {
                 if (span->FromNode != ring->Number && span->ToNode != ring->Number)
                     continue;
-                const TPlanPoint other = layout.Position(span->FromNode == ring->Number ? span->ToNode : span->FromNode);
+                const TPlanPoint other
+                    = layout.Position(span->FromNode == ring->Number ? span->ToNode : span->FromNode);
                 const double length = std::hypot(other.X - at.X, other.Y - at.Y);
                 x += span->TensionRelation * (other.X - at.X) / length;
                 y += span->TensionRelation * (other.Y - at.Y) / length;
@@ -80,7 +81,7 @@ TEST(TensionRelations, EveryRingIsInHorizontalBalance)
 
 TEST(TensionRelations, DeltaWithTheBalancingAngleNeedsNoRotation)
 {
-    auto sequence = MakeSequence(stDelta, {60, 100, 100, 70, 100, 65}, {30, 120, 35, 120, 60, 120});
+    auto sequence = MakeSequence(stDelta, { 60, 100, 100, 70, 100, 65 }, { 30, 120, 35, 120, 60, 120 });
     ASSERT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
     const double phi = sequence->Spans.FindByNumber(5)->PlanDirection;
     EXPECT_NEAR(sequence->Spans.Rotation, 60 - phi, 1e-9);
@@ -96,16 +97,16 @@ TEST(TensionRelations, DeltaWithTheBalancingAngleNeedsNoRotation)
 // about 90.6 degrees, a rotation of pole two of about 62.7 degrees.
 TEST(TensionRelations, BoxFarOutOfBalanceGivesPositiveRelationsAndTheRotation)
 {
-    auto sequence = MakeSequence(stBox, {50, 100, 100, 55, 100, 60, 100, 65},
-                                 {27.6, 95.13, 70.2, 89.11, 53.6, 94.25, 81.51, 27.9});
+    auto sequence = MakeSequence(
+        stBox, { 50, 100, 100, 55, 100, 60, 100, 65 }, { 27.6, 95.13, 70.2, 89.11, 53.6, 94.25, 81.51, 27.9 });
     ASSERT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
     for (const TBaseWire *span : sequence->Spans)
         EXPECT_GT(span->TensionRelation, 0) << span->Number;
     EXPECT_NEAR(sequence->Spans.FindByNumber(8)->PlanDirection, 90.6, 0.05);
     EXPECT_NEAR(sequence->Spans.Rotation, 62.7, 0.05);
-    EXPECT_EQ(BalanceSentence(sequence->Spans.Rotation, sequence->AnglesChanged).rfind(
-                  "For system balance rotate pole two 62.7", 0),
-              0u);
+    EXPECT_EQ(BalanceSentence(sequence->Spans.Rotation, sequence->AnglesChanged)
+                  .rfind("For system balance rotate pole two 62.7", 0),
+        0u);
     EXPECT_NE(BalanceSentence(sequence->Spans.Rotation, false).find("degree(s) clockwise"), std::string::npos);
 }
 
@@ -113,7 +114,7 @@ TEST(TensionRelations, BoxFarOutOfBalanceGivesPositiveRelationsAndTheRotation)
 // relations stay positive and turning span 5 there balances the system.
 TEST(TensionRelations, DeltaBalancedPastNinetyDegrees)
 {
-    auto sequence = MakeSequence(stDelta, {60, 100, 100, 70, 100, 65}, {80, 60, 20, 60, 40, 30});
+    auto sequence = MakeSequence(stDelta, { 60, 100, 100, 70, 100, 65 }, { 80, 60, 20, 60, 40, 30 });
     ASSERT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
     const double phi = sequence->Spans.FindByNumber(5)->PlanDirection;
     EXPECT_GT(phi, 90);
@@ -133,7 +134,7 @@ protected:
     // A square ring box whose pole two is turned `rotation` degrees off balance.
     std::unique_ptr<TWireConfiguration> OffBalance(double rotation, bool warp)
     {
-        auto sequence = MakeSequence(stBox, {50, 100, 100, 55, 100, 60, 100, 65}, {45, 90, 40, 90, 50, 90, 90, 35});
+        auto sequence = MakeSequence(stBox, { 50, 100, 100, 55, 100, 60, 100, 65 }, { 45, 90, 40, 90, 50, 90, 90, 35 });
         EXPECT_TRUE(TTensionRelations::ComputeTensionRelations(*sequence));
         const double phi = sequence->Spans.FindByNumber(8)->PlanDirection;
         sequence->Spans.SetAngleOf(8, phi - rotation);

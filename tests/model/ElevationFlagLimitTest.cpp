@@ -13,7 +13,9 @@ struct TFlagCase {
     std::string Message;
 };
 
-class FlagLimit : public ::testing::TestWithParam<TFlagCase> {};
+class FlagLimit : public ::testing::TestWithParam<TFlagCase>
+{
+};
 
 TEST_P(FlagLimit, RefusesWhatTheTypeCannotTake)
 {
@@ -23,18 +25,14 @@ TEST_P(FlagLimit, RefusesWhatTheTypeCannotTake)
 
 const std::string Cannot = "In this configuration you cannot enter ";
 
-INSTANTIATE_TEST_SUITE_P(Table, FlagLimit, ::testing::Values(
-    TFlagCase{stSimple, "YYYYYYY", ""},
-    TFlagCase{stWYE, "YYYYYYY", ""},
-    TFlagCase{stH, "YYYNNNN", ""},
-    TFlagCase{stH, "NYNNYNN", Cannot + "both U and C elevations"},
-    TFlagCase{stDelta, "NNNNYYN", ""},
-    // Points a Delta does not show count too.
-    TFlagCase{stDelta, "YNNNYYN", Cannot + "more than 2 elevations."},
-    TFlagCase{stHybrid, "YNNYYYN", ""},
-    TFlagCase{stHybrid, "NYNNYYN", Cannot + "more than 2 elevations of (U, V, C, D)."},
-    TFlagCase{stBox, "NNNNYYY", ""},
-    TFlagCase{stBox, "YNNNYYY", Cannot + "more than 3 elevations."}));
+INSTANTIATE_TEST_SUITE_P(Table, FlagLimit,
+    ::testing::Values(TFlagCase { stSimple, "YYYYYYY", "" }, TFlagCase { stWYE, "YYYYYYY", "" },
+        TFlagCase { stH, "YYYNNNN", "" }, TFlagCase { stH, "NYNNYNN", Cannot + "both U and C elevations" },
+        TFlagCase { stDelta, "NNNNYYN", "" },
+        // Points a Delta does not show count too.
+        TFlagCase { stDelta, "YNNNYYN", Cannot + "more than 2 elevations." }, TFlagCase { stHybrid, "YNNYYYN", "" },
+        TFlagCase { stHybrid, "NYNNYYN", Cannot + "more than 2 elevations of (U, V, C, D)." },
+        TFlagCase { stBox, "NNNNYYY", "" }, TFlagCase { stBox, "YNNNYYY", Cannot + "more than 3 elevations." }));
 
 TEST(FlagLimit, EditableBoxesFollowTheType)
 {

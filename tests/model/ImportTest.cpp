@@ -19,7 +19,7 @@ const std::string Header = "[GENERAL]\r\nAPPLICATION=TARVO\r\nTABLE=WIRES\r\n";
 std::string SignalLine(int number, double distance, const std::string &remainder = "N")
 {
     return std::to_string(number) + ",Y,,S3A,S3A-12AL,Aluminum,,12,3,45,0,3.5,4.1,0," + FloatToStr(distance) + ",45,"
-           + remainder;
+        + remainder;
 }
 
 class Import : public ::testing::Test
@@ -34,33 +34,33 @@ protected:
 
     bool ImportOneSequence(const std::string &keys, int type = stWYE)
     {
-        return ImportText(Header + "SEQUENCES=1\r\n[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=" + std::to_string(type) + "\r\n"
-                          + keys);
+        return ImportText(
+            Header + "SEQUENCES=1\r\n[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=" + std::to_string(type) + "\r\n" + keys);
     }
 
     const TWireConfiguration &Sequence(int index = 0) const { return *Project.Objects(index); }
 
     TGlobalSetting Settings;
     ScratchFolder Folder;
-    TWireConfigurationList Project{Settings.Parameters};
+    TWireConfigurationList Project { Settings.Parameters };
 };
 
 TEST_F(Import, ReadsEveryKeyOfAProject)
 {
     ASSERT_TRUE(ImportText(Header
-                           + "SEQUENCES=2\r\nCOMBINATIONS=1\r\nPROJECT NAME=Elm & 3rd\r\nPROJECT DATE=04/18/2019\r\n"
-                             "AUTHOR=K. Osei\r\nCOMMENTS=Existing poles.\x1fNew wire.\r\nLAST REVISION=05/02/2019\r\n"
-                             "[COMBINATIONS]\r\nC 0=0,3,1,1,2,87.5\r\n"
-                             "[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=6\r\nIDENTIFICATION=Box north\r\nWIRE WEIGHT=0.517\r\n"
-                             "MIN SAG=2.5\r\nMAX SAG=4\r\nMIN CLEARANCE G2W=17\r\nVARIABLE WIRES=y\r\nBOX WARP=Y\r\n"
-                             "WIRE LENGTHS=110,50,50,105,50,95,50,120\r\n"
-                             "ANGLES=45,90,45,90,45,90,90,45\r\n"
-                             "ELEVATION DIFFERENCES=0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8\r\n"
-                             "ELEVATION ENABLED=NNNNYYY\r\nBASE ELEVATIONS=100,100.5,99.5,101,100.25,98\r\n"
-                             "SIGNAL 1.1=1,N,x,One Way,R6-1,,36 x 12,0,0,8.6,5,0,0.3,3,60,1.2,1,3\r\n"
-                             "[SEQUENCE 2]\r\nNUMBER=2\r\nTYPE=1\r\nWIRE LENGTHS=140\r\nANGLES=0\r\n"
-                             "SIGNAL 1.1="
-                           + SignalLine(1, 70, "Y") + "\r\n"));
+        + "SEQUENCES=2\r\nCOMBINATIONS=1\r\nPROJECT NAME=Elm & 3rd\r\nPROJECT DATE=04/18/2019\r\n"
+          "AUTHOR=K. Osei\r\nCOMMENTS=Existing poles.\x1fNew wire.\r\nLAST REVISION=05/02/2019\r\n"
+          "[COMBINATIONS]\r\nC 0=0,3,1,1,2,87.5\r\n"
+          "[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=6\r\nIDENTIFICATION=Box north\r\nWIRE WEIGHT=0.517\r\n"
+          "MIN SAG=2.5\r\nMAX SAG=4\r\nMIN CLEARANCE G2W=17\r\nVARIABLE WIRES=y\r\nBOX WARP=Y\r\n"
+          "WIRE LENGTHS=110,50,50,105,50,95,50,120\r\n"
+          "ANGLES=45,90,45,90,45,90,90,45\r\n"
+          "ELEVATION DIFFERENCES=0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8\r\n"
+          "ELEVATION ENABLED=NNNNYYY\r\nBASE ELEVATIONS=100,100.5,99.5,101,100.25,98\r\n"
+          "SIGNAL 1.1=1,N,x,One Way,R6-1,,36 x 12,0,0,8.6,5,0,0.3,3,60,1.2,1,3\r\n"
+          "[SEQUENCE 2]\r\nNUMBER=2\r\nTYPE=1\r\nWIRE LENGTHS=140\r\nANGLES=0\r\n"
+          "SIGNAL 1.1="
+        + SignalLine(1, 70, "Y") + "\r\n"));
 
     EXPECT_EQ(Project.ProjectName, "Elm & 3rd");
     EXPECT_EQ(Project.Author, "K. Osei");
@@ -87,8 +87,8 @@ TEST_F(Import, ReadsEveryKeyOfAProject)
     EXPECT_TRUE(box.BoxWarp);
     EXPECT_DOUBLE_EQ(box.Spans.FindByNumber(8)->Length, 120);
     EXPECT_DOUBLE_EQ(box.Spans.FindByNumber(7)->Angle, 90);
-    const double differences[] = {0.1, 0.2, 0.3, 0, 0.5, 0.6, 0.7}; // a Box has no Y
-    const char *junctions[] = {"T", "U", "V", "Y", "C", "D", "G"};
+    const double differences[] = { 0.1, 0.2, 0.3, 0, 0.5, 0.6, 0.7 }; // a Box has no Y
+    const char *junctions[] = { "T", "U", "V", "Y", "C", "D", "G" };
     for (int i = 0; i < 7; ++i)
         EXPECT_DOUBLE_EQ(box.Elevations.ValueOf(junctions[i]), differences[i]) << junctions[i];
     EXPECT_DOUBLE_EQ(box.Elevations.ValueOf("P4"), 100.25);
@@ -180,27 +180,26 @@ TEST_P(ImportMultipliers, RemainderAfterTheSixteenthField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ImportMultipliers,
-                         ::testing::Values(MultiplierCase{"Y", "Y", 2, 2}, MultiplierCase{"yes", "yes", 2, 2},
-                                           MultiplierCase{"area1_load3", "1,3", 1, 3},
-                                           MultiplierCase{"area2_load1", "2,1", 2, 1}, MultiplierCase{"N", "N", 1, 1},
-                                           MultiplierCase{"empty", "", 1, 1}, MultiplierCase{"Y_comma", "Y,", 2, 2},
-                                           MultiplierCase{"area3_comma", "3,", 1, 1}),
-                         test::CaseName());
+    ::testing::Values(MultiplierCase { "Y", "Y", 2, 2 }, MultiplierCase { "yes", "yes", 2, 2 },
+        MultiplierCase { "area1_load3", "1,3", 1, 3 }, MultiplierCase { "area2_load1", "2,1", 2, 1 },
+        MultiplierCase { "N", "N", 1, 1 }, MultiplierCase { "empty", "", 1, 1 },
+        MultiplierCase { "Y_comma", "Y,", 2, 2 }, MultiplierCase { "area3_comma", "3,", 1, 1 }),
+    test::CaseName());
 
 TEST_F(Import, FractionalMultiplierIsAConversionError)
 {
-    EXPECT_THROW(ImportOneSequence("WIRE LENGTHS=100\r\nSIGNAL 1.1=" + SignalLine(1, 50, "1.5,2") + "\r\n"),
-                 EConvertError);
+    EXPECT_THROW(
+        ImportOneSequence("WIRE LENGTHS=100\r\nSIGNAL 1.1=" + SignalLine(1, 50, "1.5,2") + "\r\n"), EConvertError);
 }
 
 TEST_F(Import, SignalsOutOfOrderAreSortedAndRenumbered)
 {
-    ASSERT_TRUE(ImportOneSequence("WIRE LENGTHS=100,100,100\r\nSIGNAL 2.1=" + SignalLine(1, 70) + "\r\nSIGNAL 2.2="
-                                  + SignalLine(2, 20) + "\r\nSIGNAL 2.3=" + SignalLine(7, 45) + "\r\n"));
+    ASSERT_TRUE(ImportOneSequence("WIRE LENGTHS=100,100,100\r\nSIGNAL 2.1=" + SignalLine(1, 70)
+        + "\r\nSIGNAL 2.2=" + SignalLine(2, 20) + "\r\nSIGNAL 2.3=" + SignalLine(7, 45) + "\r\n"));
 
     const TBaseWire &span = *Sequence().Spans.FindByNumber(2);
     ASSERT_EQ(span.Signals.Count(), 3);
-    const double distances[] = {20, 45, 70};
+    const double distances[] = { 20, 45, 70 };
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(span.Signals.Objects(i)->Distance, distances[i]);
         EXPECT_EQ(span.Signals.Objects(i)->Number, i + 1);
@@ -214,9 +213,9 @@ TEST_F(Import, ShortOrMissingSignalLineEndsTheSpansSignals)
 {
     const std::string shortLine = "3,Y,,S3A,S3A-12AL,Aluminum,,12,3,45,0,3.5,4.1,0,60";
     ASSERT_TRUE(ImportOneSequence("WIRE LENGTHS=100,100,100\r\n"
-                                  "SIGNAL 1.1=" + SignalLine(1, 10) + "\r\nSIGNAL 1.2=" + shortLine
-                                  + "\r\nSIGNAL 1.3=" + SignalLine(3, 30) + "\r\n"
-                                  + "SIGNAL 3.2=" + SignalLine(1, 10) + "\r\n"));
+                                  "SIGNAL 1.1="
+        + SignalLine(1, 10) + "\r\nSIGNAL 1.2=" + shortLine + "\r\nSIGNAL 1.3=" + SignalLine(3, 30) + "\r\n"
+        + "SIGNAL 3.2=" + SignalLine(1, 10) + "\r\n"));
 
     EXPECT_EQ(Sequence().Spans.FindByNumber(1)->Signals.Count(), 1);
     EXPECT_EQ(Sequence().Spans.FindByNumber(3)->Signals.Count(), 0) << "item 1 is missing";
@@ -224,14 +223,18 @@ TEST_F(Import, ShortOrMissingSignalLineEndsTheSpansSignals)
 
 TEST_F(Import, CharacterThirtyOneInCommentsBecomesALineBreak)
 {
-    ASSERT_TRUE(ImportText(Header + "COMMENTS=Phase 1\x1f" "Phase 2\x1f\x1f" "End\r\n"));
+    ASSERT_TRUE(ImportText(Header
+        + "COMMENTS=Phase 1\x1f"
+          "Phase 2\x1f\x1f"
+          "End\r\n"));
     EXPECT_EQ(Project.Comments, "Phase 1\r\nPhase 2\r\n\r\nEnd");
 }
 
 TEST_F(Import, NoSequencesReadsOnlyTheDetails)
 {
     Project.Combinations.Add(std::make_unique<TCombination>());
-    ASSERT_TRUE(ImportText(Header + "SEQUENCES=0\r\nCOMBINATIONS=0\r\nAUTHOR=J. Doe\r\n[COMBINATIONS]\r\nC 0=5,1,1,2,2,90\r\n"));
+    ASSERT_TRUE(ImportText(
+        Header + "SEQUENCES=0\r\nCOMBINATIONS=0\r\nAUTHOR=J. Doe\r\n[COMBINATIONS]\r\nC 0=5,1,1,2,2,90\r\n"));
 
     EXPECT_EQ(Project.Author, "J. Doe");
     EXPECT_EQ(Project.Count(), 0);
@@ -241,10 +244,11 @@ TEST_F(Import, NoSequencesReadsOnlyTheDetails)
 
 TEST_F(Import, CombinationsAreReadInIndexOrderUpToTheFirstShortLine)
 {
-    ASSERT_TRUE(ImportText(Header + "SEQUENCES=1\r\nCOMBINATIONS=6\r\n[COMBINATIONS]\r\n"
-                                    "C 3=3,1,1,2,1,30\r\nc 1=1,2,1,1,1,10\r\nC 2=\r\nC 0=0,1,1,1,1,0\r\n"
-                                    "C 4=4,1,1\r\nC 5=5,1,1,1,1,50\r\nC 9=9,1,1,1,1,90\r\nC 01=7,1,1,1,1,70\r\n"
-                                    "[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=1\r\n"));
+    ASSERT_TRUE(ImportText(Header
+        + "SEQUENCES=1\r\nCOMBINATIONS=6\r\n[COMBINATIONS]\r\n"
+          "C 3=3,1,1,2,1,30\r\nc 1=1,2,1,1,1,10\r\nC 2=\r\nC 0=0,1,1,1,1,0\r\n"
+          "C 4=4,1,1\r\nC 5=5,1,1,1,1,50\r\nC 9=9,1,1,1,1,90\r\nC 01=7,1,1,1,1,70\r\n"
+          "[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=1\r\n"));
 
     ASSERT_EQ(Project.Combinations.Count(), 3);
     for (int i = 0; i < 3; ++i)
@@ -254,8 +258,9 @@ TEST_F(Import, CombinationsAreReadInIndexOrderUpToTheFirstShortLine)
 TEST_F(Import, HugeCountsCostNothing)
 {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ImportText(Header + "SEQUENCES=2000000000\r\nCOMBINATIONS=2000000000\r\n[COMBINATIONS]\r\n"
-                                     "C 1999999999=1,1,1,2,1,45\r\n[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=1\r\n"));
+    EXPECT_FALSE(ImportText(Header
+        + "SEQUENCES=2000000000\r\nCOMBINATIONS=2000000000\r\n[COMBINATIONS]\r\n"
+          "C 1999999999=1,1,1,2,1,45\r\n[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=1\r\n"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(Project.Combinations.Count(), 1);
     EXPECT_EQ(Project.Count(), 1);
@@ -268,9 +273,10 @@ TEST_F(Import, RefusedFilesReadNothing)
         const char *Text;
         const char *Problem;
     } cases[] = {
-        {"", "[GENERAL] APPLICATION: '' is not TARVO"},
-        {"[GENERAL]\r\nAPPLICATION=tarvo\r\nTABLE=WIRES\r\nAUTHOR=x\r\n", "[GENERAL] APPLICATION: 'tarvo' is not TARVO"},
-        {"[GENERAL]\r\nAPPLICATION=TARVO\r\nTABLE=SIGNS\r\nAUTHOR=x\r\n", "[GENERAL] TABLE: 'SIGNS' is not WIRES"},
+        { "", "[GENERAL] APPLICATION: '' is not TARVO" },
+        { "[GENERAL]\r\nAPPLICATION=tarvo\r\nTABLE=WIRES\r\nAUTHOR=x\r\n",
+            "[GENERAL] APPLICATION: 'tarvo' is not TARVO" },
+        { "[GENERAL]\r\nAPPLICATION=TARVO\r\nTABLE=SIGNS\r\nAUTHOR=x\r\n", "[GENERAL] TABLE: 'SIGNS' is not WIRES" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Text);
@@ -311,25 +317,26 @@ TEST_P(ImportBrokenSequence, KeepsTheSequencesBeforeIt)
     EXPECT_EQ(Project.ImportProblem, GetParam().Problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, ImportBrokenSequence,
+INSTANTIATE_TEST_SUITE_P(Sections, ImportBrokenSequence,
     ::testing::Values(
-        BrokenSequenceCase{"sectionMissing", "", "[SEQUENCE 2]: the section is missing (SEQUENCES is 2)"},
-        BrokenSequenceCase{"wrongNumber", "[SEQUENCE 2]\r\nNUMBER=3\r\nTYPE=1\r\n", "[SEQUENCE 2] NUMBER: '3' is not 2"},
-        BrokenSequenceCase{"unknownType", "[SEQUENCE 2]\r\nNUMBER=2\r\nTYPE=7\r\n",
-                           "[SEQUENCE 2] TYPE: '7' is not a sequence type 1 to 6"},
-        BrokenSequenceCase{"numberMissing", "[SEQUENCE 2]\r\nTYPE=1\r\n", "[SEQUENCE 2] NUMBER: '' is not 2"}),
+        BrokenSequenceCase { "sectionMissing", "", "[SEQUENCE 2]: the section is missing (SEQUENCES is 2)" },
+        BrokenSequenceCase {
+            "wrongNumber", "[SEQUENCE 2]\r\nNUMBER=3\r\nTYPE=1\r\n", "[SEQUENCE 2] NUMBER: '3' is not 2" },
+        BrokenSequenceCase { "unknownType", "[SEQUENCE 2]\r\nNUMBER=2\r\nTYPE=7\r\n",
+            "[SEQUENCE 2] TYPE: '7' is not a sequence type 1 to 6" },
+        BrokenSequenceCase { "numberMissing", "[SEQUENCE 2]\r\nTYPE=1\r\n", "[SEQUENCE 2] NUMBER: '' is not 2" }),
     test::CaseName());
 
 TEST_F(Import, BadNumberNamesFileKeyAndText)
 {
     try {
-        ImportOneSequence("WIRE LENGTHS=100,100,100\r\nSIGNAL 2.1=1,Y,,S3A,S3A-12AL,Al,,12,3,4S,0,3.5,4.1,0,50,45,N\r\n");
+        ImportOneSequence(
+            "WIRE LENGTHS=100,100,100\r\nSIGNAL 2.1=1,Y,,S3A,S3A-12AL,Al,,12,3,4S,0,3.5,4.1,0,50,45,N\r\n");
         FAIL() << "imported";
     } catch (const EConvertError &error) {
         const std::string message = error.what();
-        for (const std::string &part : {Folder.Path("legacy.sws"), std::string("SEQUENCE 1"), std::string("SIGNAL 2.1"),
-                                       std::string("'4S'")})
+        for (const std::string &part :
+            { Folder.Path("legacy.sws"), std::string("SEQUENCE 1"), std::string("SIGNAL 2.1"), std::string("'4S'") })
             EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
     }
     EXPECT_EQ(Project.Count(), 0) << "the sequence being read is not kept";

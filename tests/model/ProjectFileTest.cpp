@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 using namespace corvadel;
@@ -449,30 +449,34 @@ TEST_F(ProjectFileReading, FileReadAgainWholeKeepsEachSequenceOnce)
 
 TEST_F(ProjectFileReading, ElementsWithoutAPlaceAreNamedWithTheFileAndSequence)
 {
-    OpenText("<H_SEQUENCE>\n<SEQUENCE_NUMBER>3</SEQUENCE_NUMBER>\n"
-             "<WIRE>\n<WIRE_NUMBER>9</WIRE_NUMBER>\n<SIGNAL><SIGNAL_NUMBER>1</SIGNAL_NUMBER></SIGNAL>\n"
-             "<SIGNAL><SIGNAL_NUMBER>2</SIGNAL_NUMBER></SIGNAL>\n</WIRE>\n"
-             "<WIRE>\n<WIRE_NUMBER>1</WIRE_NUMBER>\n<SEGMENT><COMPOSITION></COMPOSITION></SEGMENT>\n</WIRE>\n</H_SEQUENCE>\n"
-             "<WYE_SEQUENCE>\n<SEQUENCE_NUMBER>4</SEQUENCE_NUMBER>\n</WYE_SEQUENCE>\n");
+    OpenText(
+        "<H_SEQUENCE>\n<SEQUENCE_NUMBER>3</SEQUENCE_NUMBER>\n"
+        "<WIRE>\n<WIRE_NUMBER>9</WIRE_NUMBER>\n<SIGNAL><SIGNAL_NUMBER>1</SIGNAL_NUMBER></SIGNAL>\n"
+        "<SIGNAL><SIGNAL_NUMBER>2</SIGNAL_NUMBER></SIGNAL>\n</WIRE>\n"
+        "<WIRE>\n<WIRE_NUMBER>1</WIRE_NUMBER>\n<SEGMENT><COMPOSITION></COMPOSITION></SEGMENT>\n</WIRE>\n</H_SEQUENCE>\n"
+        "<WYE_SEQUENCE>\n<SEQUENCE_NUMBER>4</SEQUENCE_NUMBER>\n</WYE_SEQUENCE>\n");
 
     // The elements left out are named as the file numbers their sequence,
     // and the renumbering comes last, under no heading of theirs.
     const std::string file = Folder.Path("hand.xml");
     const std::string heading = TReadNote::LeftOutHeading, ending = TReadNote::LeftOutEnding;
     EXPECT_EQ(Project.ReadNotes,
-              (std::vector<TReadNote>{
-                  {file + ": sequence 3 (H_SEQUENCE): WIRE_NUMBER 9 names no span (spans 1 to 5); the element was "
-                          "skipped, with its 2 signals",
-                   heading, ending},
-                  {file + ": sequence 3 (H_SEQUENCE): span 1: a SEGMENT element without SEGMENT_NUMBER was skipped, "
-                          "with its wire weights",
-                   heading, ending},
-                  {file + ": the sequences were numbered 3, 4 and are now numbered 1, 2, in the order they stand. "
-                          "Saving the project writes them renumbered.",
-                   "", ""}}));
+        (std::vector<TReadNote> {
+            { file
+                    + ": sequence 3 (H_SEQUENCE): WIRE_NUMBER 9 names no span (spans 1 to 5); the element was "
+                      "skipped, with its 2 signals",
+                heading, ending },
+            { file
+                    + ": sequence 3 (H_SEQUENCE): span 1: a SEGMENT element without SEGMENT_NUMBER was skipped, "
+                      "with its wire weights",
+                heading, ending },
+            { file
+                    + ": the sequences were numbered 3, 4 and are now numbered 1, 2, in the order they stand. "
+                      "Saving the project writes them renumbered.",
+                "", "" } }));
     EXPECT_EQ(ReadNotesMessage(Project.ReadNotes),
-              heading + "\n" + Project.ReadNotes[0].Text + "\n" + Project.ReadNotes[1].Text + "\n" + ending + "\n\n"
-                  + Project.ReadNotes[2].Text);
+        heading + "\n" + Project.ReadNotes[0].Text + "\n" + Project.ReadNotes[1].Text + "\n" + ending + "\n\n"
+            + Project.ReadNotes[2].Text);
     EXPECT_FALSE(Project.IsModified());
 
     Project.Close(); // as the Open command does first
@@ -490,8 +494,8 @@ TEST_F(ProjectFileReading, SequencesAreRenumberedInTheOrderTheyStand)
     };
     const auto combination = [](int a, int b) {
         return "<COMBINATION>\n<COMBINATION_NUMBER>0</COMBINATION_NUMBER>\n<POLE_A>2</POLE_A>\n<SEQUENCE_A>"
-               + std::to_string(a) + "</SEQUENCE_A>\n<POLE_B>1</POLE_B>\n<SEQUENCE_B>" + std::to_string(b)
-               + "</SEQUENCE_B>\n</COMBINATION>\n";
+            + std::to_string(a) + "</SEQUENCE_A>\n<POLE_B>1</POLE_B>\n<SEQUENCE_B>" + std::to_string(b)
+            + "</SEQUENCE_B>\n</COMBINATION>\n";
     };
     const std::string ending = ". Saving the project writes them renumbered.";
     const struct {
@@ -500,20 +504,24 @@ TEST_F(ProjectFileReading, SequencesAreRenumberedInTheOrderTheyStand)
         std::pair<int, int> Combined, Expected;
         std::string Note; // after the file's name; empty: no note
     } cases[] = {
-        {"in order", {1, 2}, {1, 2}, {1, 2}, ""},
-        {"gap", {1, 5}, {1, 5}, {1, 2}, "the sequences were numbered 1, 5 and are now numbered 1, 2, in the order they stand" + ending},
-        {"other order", {2, 1}, {2, 1}, {1, 2}, "the sequences were numbered 2, 1 and are now numbered 1, 2, in the order they stand" + ending},
-        {"repeat", {1, 1}, {1, 1}, {1, 1},
-         "the sequences were numbered 1, 1 and are now numbered 1, 2, in the order they stand; the combination 0 "
-         "(sequences 1 and 1) names sequence 1, which 2 sequences carried: it stays with the first, now 1; the "
-         "combination 0 (sequences 1 and 1) names sequence 1, which 2 sequences carried: it stays with the first, now 1"
-             + ending},
+        { "in order", { 1, 2 }, { 1, 2 }, { 1, 2 }, "" },
+        { "gap", { 1, 5 }, { 1, 5 }, { 1, 2 },
+            "the sequences were numbered 1, 5 and are now numbered 1, 2, in the order they stand" + ending },
+        { "other order", { 2, 1 }, { 2, 1 }, { 1, 2 },
+            "the sequences were numbered 2, 1 and are now numbered 1, 2, in the order they stand" + ending },
+        { "repeat", { 1, 1 }, { 1, 1 }, { 1, 1 },
+            "the sequences were numbered 1, 1 and are now numbered 1, 2, in the order they stand; the combination 0 "
+            "(sequences 1 and 1) names sequence 1, which 2 sequences carried: it stays with the first, now 1; the "
+            "combination 0 (sequences 1 and 1) names sequence 1, which 2 sequences carried: it stays with the first, "
+            "now 1"
+                + ending },
         // A number no sequence carried must not come to name one.
-        {"missing below", {3, 4}, {2, 4}, {0, 2},
-         "the sequences were numbered 3, 4 and are now numbered 1, 2, in the order they stand; the combination 0 "
-         "(sequences 2 and 4) names sequence 2, which no sequence carried: it names 0 now, so as not to name another"
-             + ending},
-        {"missing above", {3, 4}, {3, 9}, {1, 9}, "the sequences were numbered 3, 4 and are now numbered 1, 2, in the order they stand" + ending},
+        { "missing below", { 3, 4 }, { 2, 4 }, { 0, 2 },
+            "the sequences were numbered 3, 4 and are now numbered 1, 2, in the order they stand; the combination 0 "
+            "(sequences 2 and 4) names sequence 2, which no sequence carried: it names 0 now, so as not to name another"
+                + ending },
+        { "missing above", { 3, 4 }, { 3, 9 }, { 1, 9 },
+            "the sequences were numbered 3, 4 and are now numbered 1, 2, in the order they stand" + ending },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -531,7 +539,8 @@ TEST_F(ProjectFileReading, SequencesAreRenumberedInTheOrderTheyStand)
         if (c.Note.empty())
             EXPECT_TRUE(Project.ReadNotes.empty());
         else
-            EXPECT_EQ(Project.ReadNotes, (std::vector<TReadNote>{{Folder.Path("hand.xml") + ": " + c.Note, "", ""}}));
+            EXPECT_EQ(
+                Project.ReadNotes, (std::vector<TReadNote> { { Folder.Path("hand.xml") + ": " + c.Note, "", "" } }));
         EXPECT_FALSE(Project.IsModified()) << "what was read is the file's content";
     }
 }
@@ -539,10 +548,10 @@ TEST_F(ProjectFileReading, SequencesAreRenumberedInTheOrderTheyStand)
 TEST(SequenceNumbers, ListsShortenRunsOfThreeOrMore)
 {
     EXPECT_EQ(NumberList({}), "");
-    EXPECT_EQ(NumberList({1, 1}), "1, 1");
-    EXPECT_EQ(NumberList({1, 2}), "1, 2");
-    EXPECT_EQ(NumberList({1, 2, 3, 5, 7, 8, 9, 10, 4}), "1-3, 5, 7-10, 4");
-    EXPECT_EQ(NumberList({2147483647, -2147483647 - 1}), "2147483647, -2147483648");
+    EXPECT_EQ(NumberList({ 1, 1 }), "1, 1");
+    EXPECT_EQ(NumberList({ 1, 2 }), "1, 2");
+    EXPECT_EQ(NumberList({ 1, 2, 3, 5, 7, 8, 9, 10, 4 }), "1-3, 5, 7-10, 4");
+    EXPECT_EQ(NumberList({ 2147483647, -2147483647 - 1 }), "2147483647, -2147483648");
 }
 
 TEST_F(ProjectFileReading, OpeningClearsTheMarksOfTheWholeProject)
@@ -661,10 +670,11 @@ TEST_P(ProjectFileBadValue, StopsReadingWithAnErrorNamingFileElementAndText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ProjectFileBadValue,
-    ::testing::Values(BadValueCase { "SEQUENCE_MAX_SAG", "<WYE_SEQUENCE>\n<SEQUENCE_MAX_SAG>abc</SEQUENCE_MAX_SAG>\n</WYE_SEQUENCE>\n",
+    ::testing::Values(BadValueCase { "SEQUENCE_MAX_SAG",
+                          "<WYE_SEQUENCE>\n<SEQUENCE_MAX_SAG>abc</SEQUENCE_MAX_SAG>\n</WYE_SEQUENCE>\n",
                           "SEQUENCE_MAX_SAG", "abc", 1 },
-        BadValueCase { "PROJECT_DATE", "<PROJECT_DETAIL>\n<PROJECT_DATE>13/45/2020</PROJECT_DATE>\n</PROJECT_DETAIL>\n", "PROJECT_DATE",
-            "13/45/2020", 1 },
+        BadValueCase { "PROJECT_DATE", "<PROJECT_DETAIL>\n<PROJECT_DATE>13/45/2020</PROJECT_DATE>\n</PROJECT_DETAIL>\n",
+            "PROJECT_DATE", "13/45/2020", 1 },
         BadValueCase { "SIGNAL_DISTANCE",
             "<H_SEQUENCE>\n<WIRE>\n<WIRE_NUMBER>2</WIRE_NUMBER>\n<SIGNAL>\n<SIGNAL_DISTANCE>4O</SIGNAL_DISTANCE>"
             "\n</SIGNAL>\n</WIRE>\n</H_SEQUENCE>\n",
@@ -793,10 +803,10 @@ TEST_F(ProjectFile, SpanWireAndAllowableMomentsRoundTripWhereTheyBelong)
     expected.insert(expected.find(weight) + weight.size(), "<SEQUENCE_SPAN_WIRE>EHS-3/8</SEQUENCE_SPAN_WIRE>\r\n");
     const std::string elevationsEnd = "</ELEVATIONS>\r\n";
     expected.insert(expected.find(elevationsEnd) + elevationsEnd.size(),
-                    "<POLE_ALLOWABLE_MOMENT>\r\n<POLE_NUMBER>2</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>45000</ALLOWABLE_MOMENT>\r\n"
-                    "</POLE_ALLOWABLE_MOMENT>\r\n"
-                    "<POLE_ALLOWABLE_MOMENT>\r\n<POLE_NUMBER>3</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>52000.5</ALLOWABLE_MOMENT>\r\n"
-                    "</POLE_ALLOWABLE_MOMENT>\r\n");
+        "<POLE_ALLOWABLE_MOMENT>\r\n<POLE_NUMBER>2</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>45000</ALLOWABLE_MOMENT>\r\n"
+        "</POLE_ALLOWABLE_MOMENT>\r\n"
+        "<POLE_ALLOWABLE_MOMENT>\r\n<POLE_NUMBER>3</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>52000.5</ALLOWABLE_MOMENT>\r\n"
+        "</POLE_ALLOWABLE_MOMENT>\r\n");
     const std::string written = SaveText(project);
     EXPECT_EQ(written, expected);
 
@@ -829,19 +839,20 @@ TEST_F(ProjectFileReading, AllowableMomentsWithoutAPoleOrAboveZeroAreLeftOutAndN
         const char *Note; // part of the note, "" for none
         double Pole3;
     } cases[] = {
-        {"a pole of the type", "<POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>", "", 30000},
-        {"a ring", "<POLE_NUMBER>100</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>",
-         "naming pole 100, which the sequence lacks", 0},
-        {"a pole the WYE lacks", "<POLE_NUMBER>5</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>",
-         "naming pole 5", 0},
-        {"no moment", "<POLE_NUMBER>3</POLE_NUMBER>", "or ALLOWABLE_MOMENT", 0},
-        {"zero", "<POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>0</ALLOWABLE_MOMENT>", "is not above 0", 0},
+        { "a pole of the type", "<POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>", "", 30000 },
+        { "a ring", "<POLE_NUMBER>100</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>",
+            "naming pole 100, which the sequence lacks", 0 },
+        { "a pole the WYE lacks", "<POLE_NUMBER>5</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>",
+            "naming pole 5", 0 },
+        { "no moment", "<POLE_NUMBER>3</POLE_NUMBER>", "or ALLOWABLE_MOMENT", 0 },
+        { "zero", "<POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>0</ALLOWABLE_MOMENT>", "is not above 0", 0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        Folder.Write("moments.xml", std::string("<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
-                                                "<POLE_ALLOWABLE_MOMENT>") +
-                                        c.Element + "</POLE_ALLOWABLE_MOMENT></WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
+        Folder.Write("moments.xml",
+            std::string("<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
+                        "<POLE_ALLOWABLE_MOMENT>")
+                + c.Element + "</POLE_ALLOWABLE_MOMENT></WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
         TWireConfigurationList project(Settings.Parameters);
         ASSERT_TRUE(project.Open(Folder.Path("moments.xml")));
         EXPECT_EQ(project.First()->Poles.FindByNumber(3)->AllowableMoment, c.Pole3);

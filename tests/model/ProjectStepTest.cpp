@@ -26,7 +26,7 @@ protected:
     ProjectStep() { EXPECT_TRUE(Project.Open(CORVADEL_SOURCE_DIR "/examples/intersection.xml")); }
 
     TTARVOParameters Parameters;
-    TWireConfigurationList Project{Parameters};
+    TWireConfigurationList Project { Parameters };
 };
 
 struct TStepCase {
@@ -38,24 +38,24 @@ struct TStepCase {
 TEST_F(ProjectStep, EveryKindTakenBackGivesTheTextBackAndAgainTheEdit)
 {
     const TStepCase cases[] = {
-        {"length", TStepScope::OfSequence(2), [](auto &p) { p.FindByNumber(2)->Spans.SetLengthOf(1, 321); }},
-        {"identification", TStepScope::OfSequence(3),
-         [](auto &p) { p.FindByNumber(3)->SetIdentification("Main <St> & 5th"); }},
-        {"signal", TStepScope::OfSequence(1),
-         [](auto &p) { p.FindByNumber(1)->Spans.First()->AddSignal(test::MakeSignal(12.5)); }},
-        {"variable wires", TStepScope::OfSequence(2), [](auto &p) { p.FindByNumber(2)->SetVariableWires(true); }},
-        {"combination", TStepScope::OfCombinations(), [](auto &p) { p.Combinations.First()->SetABAngle(33); }},
-        {"combination removed", TStepScope::OfCombinations(), [](auto &p) { p.Combinations.DeleteCombination(0); }},
-        {"details", TStepScope::OfDetails(),
-         [](auto &p) {
-             p.SetProjectName("Corner");
-             p.SetComments("two\r\nlines");
-         }},
-        {"added", TStepScope::OfSequenceList(), [](auto &p) { p.AddSequence(stBox); }},
-        {"duplicated", TStepScope::OfSequenceList(), [](auto &p) { p.DuplicateSequence(*p.FindByNumber(2)); }},
-        {"first removed", TStepScope::OfSequenceList(1), [](auto &p) { p.RemoveSequence(1); }},
-        {"middle removed", TStepScope::OfSequenceList(2), [](auto &p) { p.RemoveSequence(2); }},
-        {"last removed", TStepScope::OfSequenceList(3), [](auto &p) { p.RemoveSequence(3); }},
+        { "length", TStepScope::OfSequence(2), [](auto &p) { p.FindByNumber(2)->Spans.SetLengthOf(1, 321); } },
+        { "identification", TStepScope::OfSequence(3),
+            [](auto &p) { p.FindByNumber(3)->SetIdentification("Main <St> & 5th"); } },
+        { "signal", TStepScope::OfSequence(1),
+            [](auto &p) { p.FindByNumber(1)->Spans.First()->AddSignal(test::MakeSignal(12.5)); } },
+        { "variable wires", TStepScope::OfSequence(2), [](auto &p) { p.FindByNumber(2)->SetVariableWires(true); } },
+        { "combination", TStepScope::OfCombinations(), [](auto &p) { p.Combinations.First()->SetABAngle(33); } },
+        { "combination removed", TStepScope::OfCombinations(), [](auto &p) { p.Combinations.DeleteCombination(0); } },
+        { "details", TStepScope::OfDetails(),
+            [](auto &p) {
+                p.SetProjectName("Corner");
+                p.SetComments("two\r\nlines");
+            } },
+        { "added", TStepScope::OfSequenceList(), [](auto &p) { p.AddSequence(stBox); } },
+        { "duplicated", TStepScope::OfSequenceList(), [](auto &p) { p.DuplicateSequence(*p.FindByNumber(2)); } },
+        { "first removed", TStepScope::OfSequenceList(1), [](auto &p) { p.RemoveSequence(1); } },
+        { "middle removed", TStepScope::OfSequenceList(2), [](auto &p) { p.RemoveSequence(2); } },
+        { "last removed", TStepScope::OfSequenceList(3), [](auto &p) { p.RemoveSequence(3); } },
     };
     for (const TStepCase &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -142,15 +142,27 @@ TEST_F(ValidationTest, EnteredElevationRulesOfEachType)
         std::string Expected; // empty: passes
     };
     const Case cases[] = {
-        { stSimple, "NNNNNNN", "" }, { stWYE, "NNNNNNN", "" }, { stH, "NNNNNNN", UorC }, { stH, "NYNNNNN", "" },
-        { stH, "NNNNYNN", "" }, { stDelta, "NNNNYNN", TwoOf }, { stDelta, "NYYNNNN", "" },
-        { stDelta, "YNNYNNY", TwoOf }, { stHybrid, "YNNYYNN", TwoOf }, { stHybrid, "NNYNNYN", "" },
-        { stBox, "NNNNYYN", ThreeOf }, { stBox, "YNNNYYN", "" },
+        { stSimple, "NNNNNNN", "" },
+        { stWYE, "NNNNNNN", "" },
+        { stH, "NNNNNNN", UorC },
+        { stH, "NYNNNNN", "" },
+        { stH, "NNNNYNN", "" },
+        { stDelta, "NNNNYNN", TwoOf },
+        { stDelta, "NYYNNNN", "" },
+        { stDelta, "YNNYNNY", TwoOf },
+        { stHybrid, "YNNYYNN", TwoOf },
+        { stHybrid, "NNYNNYN", "" },
+        { stBox, "NNNNYYN", ThreeOf },
+        { stBox, "YNNNYYN", "" },
         { stBox, "NNNYYYN", ThreeOf }, // Y does not count for a Box
         // H is worded "U and C must not both be N": any other letter passes,
         // while the others count letters that are "Y".
-        { stH, "NyNNNNN", "" }, { stH, "NNNNyNN", "" }, { stH, "NNNNNNN", UorC }, { stH, "NN", UorC },
-        { stDelta, "NyYNNNN", TwoOf }, { stBox, "yNNNYYN", ThreeOf },
+        { stH, "NyNNNNN", "" },
+        { stH, "NNNNyNN", "" },
+        { stH, "NNNNNNN", UorC },
+        { stH, "NN", UorC },
+        { stDelta, "NyYNNNN", TwoOf },
+        { stBox, "yNNNYYN", ThreeOf },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.Type << " flags " << c.Flags);
@@ -214,11 +226,11 @@ TEST_F(ValidationTest, SAGsMustStayBelowHalfTheLongestSpan)
         std::vector<std::string> Expected;
     };
     const Case cases[] = {
-        {3, 54.99, {}},
-        {3, 55, {maxAt55 + "55"}},
-        {3, 1e308, {maxAt55 + FloatToStr(1e308)}},
-        {3, INFINITY, {maxAt55 + FloatToStr(INFINITY)}},
-        {60, 60, {maxAt55 + "60", minAt55 + "60"}},
+        { 3, 54.99, {} },
+        { 3, 55, { maxAt55 + "55" } },
+        { 3, 1e308, { maxAt55 + FloatToStr(1e308) } },
+        { 3, INFINITY, { maxAt55 + FloatToStr(INFINITY) } },
+        { 60, 60, { maxAt55 + "60", minAt55 + "60" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.MaxSAG);
@@ -235,7 +247,7 @@ TEST_F(ValidationTest, SAGsMustStayBelowHalfTheLongestSpan)
     lengthless.SetMinSAG(2);
     lengthless.SetMaxSAG(4);
     EXPECT_FALSE(Validate(lengthless));
-    EXPECT_EQ(Messages(lengthless), std::vector<std::string>{LengthMessage(1)}) << "the length alone is named";
+    EXPECT_EQ(Messages(lengthless), std::vector<std::string> { LengthMessage(1) }) << "the length alone is named";
 }
 
 // A signal or sign must hang on its span, the ends included; one outside is
@@ -248,12 +260,13 @@ TEST_F(ValidationTest, SignalsAndSignsMustHangOnTheirSpan)
         std::string Expected; // empty: passes
     };
     const Case cases[] = {
-        {0, true, ""},
-        {50, true, ""},
-        {100, false, ""},
-        {-3, true, "The distance of the signal 1 on the span [L3] should be between 0 and 100 ft, not -3"},
-        {100.5, false, "The distance of the sign 1 on the span [L3] should be between 0 and 100 ft, not 100.5"},
-        {NAN, true, "The distance of the signal 1 on the span [L3] should be between 0 and 100 ft, not " + FloatToStr(NAN)},
+        { 0, true, "" },
+        { 50, true, "" },
+        { 100, false, "" },
+        { -3, true, "The distance of the signal 1 on the span [L3] should be between 0 and 100 ft, not -3" },
+        { 100.5, false, "The distance of the sign 1 on the span [L3] should be between 0 and 100 ft, not 100.5" },
+        { NAN, true,
+            "The distance of the signal 1 on the span [L3] should be between 0 and 100 ft, not " + FloatToStr(NAN) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Distance);
@@ -262,7 +275,8 @@ TEST_F(ValidationTest, SignalsAndSignsMustHangOnTheirSpan)
         item->SetIsSignal(c.IsSignal);
         sequence->Spans.FindByNumber(3)->Signals.Add(std::move(item))->SetNumber(1);
         EXPECT_EQ(Validate(*sequence), c.Expected.empty());
-        EXPECT_EQ(Messages(*sequence), c.Expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Expected});
+        EXPECT_EQ(Messages(*sequence),
+            c.Expected.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.Expected });
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(CombinationReport, AMissingMinSagResultLeavesItsCellsEmpty)
     TqrCombinationReportForm::AddPages(job, Project);
     ASSERT_EQ(job.Pages.size(), 1u);
     EXPECT_EQ(RowOf(job.Pages[0], "1000.00"),
-              (std::vector<std::string> {"1", "1", "2", "2", "90.00", "1000.00", "12.50", "", ""}));
+        (std::vector<std::string> { "1", "1", "2", "2", "90.00", "1000.00", "12.50", "", "" }));
     EXPECT_TRUE(job.Pages[0].Shows("(ft-lbs)"));
 }
 
@@ -63,8 +63,8 @@ TEST_F(CombinationReport, RowsBeyondSeventeenContinueOnANewPageWithHeadings)
     TReportJob job;
     TqrCombinationReportForm::AddPages(job, Project);
     ASSERT_EQ(job.Pages.size(), 2u);
-    EXPECT_EQ(job.Titles(), (std::vector<std::string> {"RESULT OF COMBINATION CALCULATION",
-                                                        "RESULT OF COMBINATION CALCULATION"}));
+    EXPECT_EQ(job.Titles(),
+        (std::vector<std::string> { "RESULT OF COMBINATION CALCULATION", "RESULT OF COMBINATION CALCULATION" }));
     for (int i = 0; i < TqrCombinationReportForm::RowsPerPage; ++i)
         EXPECT_TRUE(job.Pages[0].Shows(FixedText(1000 + i, 8, 2))) << i;
     EXPECT_TRUE(job.Pages[1].Shows("1017.00"));
@@ -75,10 +75,9 @@ TEST_F(CombinationReport, RowsBeyondSeventeenContinueOnANewPageWithHeadings)
 TEST_F(CombinationReport, EachSagCaseWarnsForItself)
 {
     AddCombinations(1);
-    const auto warning = [](const char *sag) {
-        return std::string(sag) + " Warning: " + TCombinationAnalysis::WarningMessage;
-    };
-    for (bool atMaxSAG : {true, false}) {
+    const auto warning
+        = [](const char *sag) { return std::string(sag) + " Warning: " + TCombinationAnalysis::WarningMessage; };
+    for (bool atMaxSAG : { true, false }) {
         Project.ClearCombinationWarnings();
         Project.SetCombinationWarning(atMaxSAG);
         TReportJob job;
@@ -119,9 +118,10 @@ TEST_F(CombinationReport, SharedPolesWithAnAllowableMomentAreCheckedCaseByCase)
     Sequence(2).Poles.FindByNumber(2)->SetAllowableMoment(800);
     job = {};
     TqrCombinationReportForm::AddPages(job, Project);
-    EXPECT_EQ(Count(job.Pages[0], "MAX SAG Pole 1 of sequence 1 with pole 2 of sequence 2: 125.0 % of the smaller "
-                                  "allowable base moment, 800.00 ft-lbs; exceeded"),
-              1);
+    EXPECT_EQ(Count(job.Pages[0],
+                  "MAX SAG Pole 1 of sequence 1 with pole 2 of sequence 2: 125.0 % of the smaller "
+                  "allowable base moment, 800.00 ft-lbs; exceeded"),
+        1);
     EXPECT_EQ(CountStartingWith(job.Pages[0], "MIN SAG Pole"), 0) << "no minimum-SAG result to check";
 }
 

@@ -29,14 +29,14 @@ TEST_F(InputPages, VariableWireWeightsPrintAsVariable)
         std::string Weight;
         std::string Kind;
     };
-    for (const TCase &c : {TCase {true, "<variable>", "(Variable)"}, TCase {false, "", "(Assumed)"}}) {
+    for (const TCase &c : { TCase { true, "<variable>", "(Variable)" }, TCase { false, "", "(Assumed)" } }) {
         Sequence(1).SetVariableWires(c.Variable);
         const TReportPage page = SpanReport();
         const std::string weight = c.Variable ? c.Weight : FixedText(Sequence(1).WireWeight, 5, 2);
         EXPECT_EQ(page.ValueBeside("Wire Weight (lbs/ft):"), weight);
         EXPECT_TRUE(page.Shows(c.Kind));
         // Every span still prints its wire weight.
-        for (const char *span : {"Span 1", "Span 2", "Span 3"})
+        for (const char *span : { "Span 1", "Span 2", "Span 3" })
             EXPECT_EQ(Count(page, span), 2) << span;
     }
 }
@@ -74,7 +74,8 @@ TEST_F(InputPages, SignalLineGivesDistanceAndDeadLoad)
 
 TEST_F(InputPages, DeltaHasNoTAndOnlyAHybridHasY)
 {
-    for (const auto &[type, t, y] : {std::tuple {stDelta, false, false}, {stHybrid, true, true}, {stBox, true, false}}) {
+    for (const auto &[type, t, y] :
+        { std::tuple { stDelta, false, false }, { stHybrid, true, true }, { stBox, true, false } }) {
         TWireConfiguration &sequence = *Project.AddSequence(type);
         sequence.Elevations.SetEnteredFlags("YYYYYYY");
         const TReportPage page = SpanReport(sequence.Number);
@@ -94,9 +95,9 @@ TEST_F(InputPages, InputSheetsPrintTheFieldsOfTheirType)
         bool Warp;
     };
     const TCase cases[] = {
-        {stSimple, 0, 1, {"T"}, 2, false},
-        {stBox, 8, 8, {"T", "U", "V", "C", "D", "G"}, 4, true},
-        {stDelta, 6, 6, {"U", "V", "C", "D"}, 3, false},
+        { stSimple, 0, 1, { "T" }, 2, false },
+        { stBox, 8, 8, { "T", "U", "V", "C", "D", "G" }, 4, true },
+        { stDelta, 6, 6, { "U", "V", "C", "D" }, 3, false },
     };
     for (const TCase &c : cases) {
         const TReportJob job = TqrInputSheetForm::Job(c.Type, Settings);
@@ -106,7 +107,7 @@ TEST_F(InputPages, InputSheetsPrintTheFieldsOfTheirType)
         EXPECT_EQ(CountStartingWith(page, "[ A "), c.Angles) << c.Type;
         EXPECT_EQ(CountStartingWith(page, "[ L "), c.Lengths) << c.Type;
         EXPECT_EQ(CountStartingWith(page, "[ Pole "), c.Poles) << c.Type;
-        for (const char *letter : {"T", "U", "V", "Y", "C", "D", "G"}) {
+        for (const char *letter : { "T", "U", "V", "Y", "C", "D", "G" }) {
             const bool expected = std::find(c.Elevations.begin(), c.Elevations.end(), letter) != c.Elevations.end();
             EXPECT_EQ(page.Shows(Bracketed(letter)), expected) << c.Type << " " << letter;
         }

@@ -25,7 +25,8 @@ protected:
             return {};
         std::map<double, std::string> cells;
         for (const TPageText &text : page.Texts)
-            if (&text != anchor && std::fabs(text.Box.top() - anchor->Box.top()) < 1 && text.Box.left() > anchor->Box.left())
+            if (&text != anchor && std::fabs(text.Box.top() - anchor->Box.top()) < 1
+                && text.Box.left() > anchor->Box.left())
                 cells[text.Box.left()] = text.Text;
         std::vector<std::string> row;
         for (const auto &[x, text] : cells)
@@ -45,10 +46,10 @@ TEST_F(LoadedProfilePage, TableGivesEveryHangerAsTheShapeHasIt)
     OpenCalculated("wye.xml");
     const TWireConfiguration &sequence = Sequence(1);
     // The default clearance, and one no signal meets so every row shows its shortfall.
-    for (const double clearance : {15.0, 60.0}) {
+    for (const double clearance : { 15.0, 60.0 }) {
         SCOPED_TRACE(clearance);
         Settings.Parameters.MinSignalClearance = clearance;
-        for (const bool atMaxSAG : {true, false}) {
+        for (const bool atMaxSAG : { true, false }) {
             TReportJob job;
             TqrLoadedProfileForm::AddPages(job, Project, atMaxSAG, 1);
             ASSERT_EQ(static_cast<int>(job.Pages.size()), sequence.Topology().SpanCount());
@@ -60,8 +61,8 @@ TEST_F(LoadedProfilePage, TableGivesEveryHangerAsTheShapeHasIt)
             EXPECT_TRUE(body.contains(page.Pictures[0].Box));
             EXPECT_GT(page.Pictures[0].Box.height(), body.height() / 2);
 
-            const auto shape = TLoadedProfile::Compute(sequence, *sequence.Results.FindByAtMaxSAG(atMaxSAG), span, 1,
-                                                       clearance);
+            const auto shape
+                = TLoadedProfile::Compute(sequence, *sequence.Results.FindByAtMaxSAG(atMaxSAG), span, 1, clearance);
             ASSERT_TRUE(shape);
             ASSERT_FALSE(shape->Hangers.empty());
             for (const TLoadedHanger &hanger : shape->Hangers) {
@@ -150,14 +151,16 @@ TEST_F(ResultWarnings, EachCaseListsItsOwnExactlyWhenThereAreAny)
         void (*Change)(TGlobalSetting &settings, TWireConfigurationList &project);
         bool Warns;
     } cases[] = {
-        {"plausible", [](TGlobalSetting &, TWireConfigurationList &) {}, false},
-        {"low signals", [](TGlobalSetting &settings, TWireConfigurationList &) { settings.Parameters.MinSignalClearance = 60; }, true},
-        {"large SAG",
-         [](TGlobalSetting &, TWireConfigurationList &project) {
-             TWireConfiguration &sequence = *project.FindByNumber(1);
-             sequence.SetMaxSAG(0.2 * sequence.Spans.FindByNumber(1)->Length);
-         },
-         true},
+        { "plausible", [](TGlobalSetting &, TWireConfigurationList &) {}, false },
+        { "low signals",
+            [](TGlobalSetting &settings, TWireConfigurationList &) { settings.Parameters.MinSignalClearance = 60; },
+            true },
+        { "large SAG",
+            [](TGlobalSetting &, TWireConfigurationList &project) {
+                TWireConfiguration &sequence = *project.FindByNumber(1);
+                sequence.SetMaxSAG(0.2 * sequence.Spans.FindByNumber(1)->Length);
+            },
+            true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -166,11 +169,12 @@ TEST_F(ResultWarnings, EachCaseListsItsOwnExactlyWhenThereAreAny)
         ASSERT_TRUE(project.Open(std::string(CORVADEL_SOURCE_DIR) + "/examples/simple.xml"));
         c.Change(settings, project);
         TCalculationRun::RunCalculation(project);
-        const auto warnings = TPlausibilityCheck::Warnings(*project.FindByNumber(1), settings.Parameters.MinSignalClearance);
+        const auto warnings
+            = TPlausibilityCheck::Warnings(*project.FindByNumber(1), settings.Parameters.MinSignalClearance);
         ASSERT_EQ(!warnings.empty(), c.Warns);
         int reports = 0;
         int printed = 0;
-        for (const bool atMaxSAG : {true, false}) {
+        for (const bool atMaxSAG : { true, false }) {
             TReportJob job;
             TqrResultReportForm::AddPages(job, project, atMaxSAG, 1);
             if (job.Pages.empty())

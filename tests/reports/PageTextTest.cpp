@@ -25,13 +25,14 @@ TEST(Elision, KeepsWholeWordsAndTheFontSize)
         double Room;
         std::string Expected; // empty: only the rules below
     } cases[] = {
-        {"fits", name, full + 1, name},
-        {"one word less", name, TTextMeasure::Width("Signal Design Group, Engineering Division of the", font) + 1, ""},
-        {"two words", name, TTextMeasure::Width("Signal Design" + Ellipsis, font) + 1, "Signal Design" + Ellipsis},
-        {"comma dropped", name, TTextMeasure::Width("Signal Design Group" + Ellipsis, font) + 1,
-         "Signal Design Group" + Ellipsis},
-        {"first word too long", "Supercalifragilistic", TTextMeasure::Width("Super" + Ellipsis, font) + 0.5,
-         "Super" + Ellipsis},
+        { "fits", name, full + 1, name },
+        { "one word less", name, TTextMeasure::Width("Signal Design Group, Engineering Division of the", font) + 1,
+            "" },
+        { "two words", name, TTextMeasure::Width("Signal Design" + Ellipsis, font) + 1, "Signal Design" + Ellipsis },
+        { "comma dropped", name, TTextMeasure::Width("Signal Design Group" + Ellipsis, font) + 1,
+            "Signal Design Group" + Ellipsis },
+        { "first word too long", "Supercalifragilistic", TTextMeasure::Width("Super" + Ellipsis, font) + 0.5,
+            "Super" + Ellipsis },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -117,7 +118,7 @@ TEST_F(ReportFixture, PagesReachTheSinkInJobOrderAndArePaintedAsTheyCome)
 // composer when the next begins; held pages wait for the report's end.
 TEST_F(ReportFixture, AFullPageGoesToTheSinkWhenTheNextBegins)
 {
-    for (const bool held : {false, true}) {
+    for (const bool held : { false, true }) {
         SCOPED_TRACE(held ? "held" : "not held");
         TTitleSink sink;
         TPageComposer page(sink, "LONG", true);
@@ -131,7 +132,7 @@ TEST_F(ReportFixture, AFullPageGoesToTheSinkWhenTheNextBegins)
         }
         EXPECT_EQ(page.Pages().size(), held ? 4u : 1u);
         page.Close();
-        const std::vector<size_t> expected = held ? std::vector<size_t> {0, 0, 0} : std::vector<size_t> {0, 1, 2};
+        const std::vector<size_t> expected = held ? std::vector<size_t> { 0, 0, 0 } : std::vector<size_t> { 0, 1, 2 };
         EXPECT_EQ(sentBeforeEachPage, expected);
         EXPECT_EQ(sink.Titles.size(), 4u);
     }
@@ -143,8 +144,8 @@ TEST_F(ReportFixture, ATableGoingOnToTheNextPageRepeatsItsHeadings)
     TPageComposer page(job, "TABLE", true);
     std::vector<TGridRow> rows;
     for (int i = 0; i < 100; ++i)
-        rows.push_back({"Row " + std::to_string(i), {std::to_string(i), std::to_string(2 * i)}});
-    page.Grid({PageGeometry::Body(true).left(), 100, 80}, {"First", "Second"}, rows);
+        rows.push_back({ "Row " + std::to_string(i), { std::to_string(i), std::to_string(2 * i) } });
+    page.Grid({ PageGeometry::Body(true).left(), 100, 80 }, { "First", "Second" }, rows);
     page.Close();
     ASSERT_GE(job.Pages.size(), 2u);
     int shown = 0;

@@ -27,12 +27,12 @@ TEST_F(PrintJob, PagesFollowTheSequencesAndTheirSagCases)
         bool PrintSAGStudies;
         std::vector<std::string> Titles;
     } cases[] = {
-        {false, false, {"PROJECT DETAIL", "INPUT VALUES", MaxTitle, "INPUT VALUES", MaxTitle, MinTitle}},
-        {true, false,
-         {"PROJECT DETAIL", "INPUT VALUES", MaxTitle, maxProfile, "INPUT VALUES", MaxTitle, maxProfile, MinTitle,
-          minProfile}},
-        {false, true,
-         {"PROJECT DETAIL", "INPUT VALUES", MaxTitle, study, "INPUT VALUES", MaxTitle, MinTitle, study}},
+        { false, false, { "PROJECT DETAIL", "INPUT VALUES", MaxTitle, "INPUT VALUES", MaxTitle, MinTitle } },
+        { true, false,
+            { "PROJECT DETAIL", "INPUT VALUES", MaxTitle, maxProfile, "INPUT VALUES", MaxTitle, maxProfile, MinTitle,
+                minProfile } },
+        { false, true,
+            { "PROJECT DETAIL", "INPUT VALUES", MaxTitle, study, "INPUT VALUES", MaxTitle, MinTitle, study } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.PrintLoadedProfiles) + std::to_string(c.PrintSAGStudies));
@@ -79,12 +79,12 @@ TEST_F(PrintJob, EachSequencePageKindAddsItsPagesInTableOrder)
     std::vector<std::string> titles;
     for (const TSequencePageKind &kind : TPrintJob::SequencePageKinds()) {
         TReportJob job;
-        kind.AddPages(job, {Project, Settings, Sequence(1)});
+        kind.AddPages(job, { Project, Settings, Sequence(1) });
         for (const std::string &title : job.Titles())
             titles.push_back(title);
     }
     // One loaded profile page per span after the result of its SAG case.
-    std::vector<std::string> expected {"INPUT VALUES", MaxTitle};
+    std::vector<std::string> expected { "INPUT VALUES", MaxTitle };
     const int spans = Sequence(1).Topology().SpanCount();
     ASSERT_GT(spans, 1);
     for (int span = 1; span <= spans; ++span)
@@ -105,7 +105,7 @@ TEST_F(PrintJob, DetailPageOfANewProject)
     const TReportPage &page = job.Pages[0];
     EXPECT_TRUE(page.Shows("Main St"));
     EXPECT_EQ(page.ValueBeside("Filename:"), "");
-    for (const char *line : {"first", "second", "third"})
+    for (const char *line : { "first", "second", "third" })
         EXPECT_TRUE(page.Shows(line)) << line;
 }
 

@@ -18,7 +18,7 @@ class ReportFixture : public ::testing::Test
 {
 protected:
     TGlobalSetting Settings;
-    TWireConfigurationList Project {Settings.Parameters};
+    TWireConfigurationList Project { Settings.Parameters };
 
     void Open(const std::string &example)
     {
@@ -42,8 +42,8 @@ protected:
     static int CountStartingWith(const TReportPage &page, const std::string &prefix)
     {
         const auto lines = page.TextLines();
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string &line) { return line.starts_with(prefix); }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string &line) { return line.starts_with(prefix); }));
     }
 };
 

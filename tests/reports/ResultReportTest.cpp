@@ -35,11 +35,11 @@ TEST_F(ResultReport, BalanceSentenceOfABoxFollowsTheRotation)
         std::string Sentence;
     };
     const TCase cases[] = {
-        {0.5, "System is in balance"},
-        {-2.25, "For system balance rotate pole two 2.25 degree(s) counterclockwise"},
-        {3, "For system balance rotate pole two 3.00 degree(s) clockwise"},
-        {1, "System is in balance"},
-        {-1, "System is in balance"},
+        { 0.5, "System is in balance" },
+        { -2.25, "For system balance rotate pole two 2.25 degree(s) counterclockwise" },
+        { 3, "For system balance rotate pole two 3.00 degree(s) clockwise" },
+        { 1, "System is in balance" },
+        { -1, "System is in balance" },
     };
     for (const TCase &c : cases) {
         Result().Rotation = c.Rotation;
@@ -71,8 +71,8 @@ TEST_F(ResultReport, AnAdjustedBoxPrintsItsNewAnglesAndLengths)
     ASSERT_TRUE(TCalculationRun::RunCalculation(Project));
     ASSERT_TRUE(Result().AnglesChanged);
     const std::vector<std::string> lines = Report().TextLines();
-    for (const auto &[caption, value] : {std::pair {"New Angles", &TBaseWireResult::PlanDirection},
-                                         {"New Lengths", &TBaseWireResult::PlanLength}}) {
+    for (const auto &[caption, value] : { std::pair { "New Angles", &TBaseWireResult::PlanDirection },
+             { "New Lengths", &TBaseWireResult::PlanLength } }) {
         SCOPED_TRACE(caption);
         const auto row = std::find(lines.begin(), lines.end(), caption);
         ASSERT_GE(std::distance(row, lines.end()), 9);
@@ -118,14 +118,14 @@ TEST_F(ResultReport, FixedFormatsAndUnits)
     const TReportPage page = Report();
     EXPECT_EQ(page.Title, "RESULT OF FINAL CALCULATION [MAX SAG]");
     const std::pair<std::string, std::string> rows[] = {
-        {"Tension Relations:", "1.00000"},
-        {"Reaction at the end of the span (lbs)", "12.50"},
-        {"Stringing Tension (lbs):", "1234.57"},
-        {"Base Moment (ft-lbs)", "98765.43"},
-        {"Distance between Highest and Lowest Point (ft) :", "5.00"},
-        {"Max. Wire Load (lbs):", "4699.76"},
-        {"Sequence #:", "1"},
-        {"Configuration Type:", "Simple"},
+        { "Tension Relations:", "1.00000" },
+        { "Reaction at the end of the span (lbs)", "12.50" },
+        { "Stringing Tension (lbs):", "1234.57" },
+        { "Base Moment (ft-lbs)", "98765.43" },
+        { "Distance between Highest and Lowest Point (ft) :", "5.00" },
+        { "Max. Wire Load (lbs):", "4699.76" },
+        { "Sequence #:", "1" },
+        { "Configuration Type:", "Simple" },
     };
     for (const auto &[caption, value] : rows)
         EXPECT_EQ(page.ValueBeside(caption), value) << caption;
@@ -151,7 +151,7 @@ TEST_F(ResultReport, SignalHeightsShowSignalsInParenthesesAndSignsInBrackets)
     OpenCalculated("wye.xml");
     TBaseWireResult &span = *Result().SpanResults.FindBySpanNumber(1);
     span.SignalResults.FreeAll();
-    for (const auto &[number, isSignal, height] : {std::tuple {1, true, 12.5}, {2, false, 10.0}}) {
+    for (const auto &[number, isSignal, height] : { std::tuple { 1, true, 12.5 }, { 2, false, 10.0 } }) {
         auto signal = std::make_unique<TBaseSignalResult>();
         signal->SignalNumber = number;
         signal->IsSignal = isSignal;
@@ -184,7 +184,8 @@ TEST_F(ResultReport, ChecksPrintTheWireLineAndTheMomentUsedWhenGiven)
 {
     OpenCalculated("wye.xml");
     EXPECT_EQ(Count(Report(), "Base Moment Used (%)"), 0) << "no allowable moment given";
-    EXPECT_EQ(CountStartingWith(Report(), "Wire: not given; max. wire load " + GroupedText(Result().MaxWireLoad, 2)), 1);
+    EXPECT_EQ(
+        CountStartingWith(Report(), "Wire: not given; max. wire load " + GroupedText(Result().MaxWireLoad, 2)), 1);
 
     const double moment = Result().PoleResults.FindByPoleNumber(3)->BaseMoment;
     Sequence(1).Poles.FindByNumber(3)->SetAllowableMoment(moment / 2);

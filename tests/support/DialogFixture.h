@@ -15,16 +15,16 @@
 
 namespace corvadel::test {
 
-template <class TDialog>
-class DialogFixture : public ::testing::Test {
+template<class TDialog>
+class DialogFixture : public ::testing::Test
+{
 protected:
     DialogFixture()
         : Document(Settings.Parameters)
-    {
-    }
+    { }
 
     // Opens the dialog, counting the steps taken so far as the start.
-    template <class... TArguments>
+    template<class... TArguments>
     void Show(TArguments &&...arguments)
     {
         Steps = Document.UndoStack().count();
@@ -32,8 +32,11 @@ protected:
         Dialog->show();
     }
 
-    template <typename T = QWidget>
-    T *Widget(const QString &name) { return Dialog->template findChild<T *>(name); }
+    template<typename T = QWidget>
+    T *Widget(const QString &name)
+    {
+        return Dialog->template findChild<T *>(name);
+    }
     void Click(const char *button) { Widget<QPushButton>(QLatin1String(button))->click(); }
     // The dialog took an undoable step since it opened.
     bool Stepped() { return Document.UndoStack().count() > Steps; }

@@ -83,7 +83,8 @@ inline void ReferenceCheckClosed(std::string_view document, int firstLine)
         return std::string(document.substr(begin, gt - begin));
     };
     const auto leftOpen = [&] {
-        throw TReferenceDamage {nameAt(open.back()), firstLine + ReferenceLineBreaks(document.substr(0, open.back()))};
+        throw TReferenceDamage { nameAt(open.back()),
+            firstLine + ReferenceLineBreaks(document.substr(0, open.back())) };
     };
     for (size_t lt = 0; lt < document.size(); ++lt) {
         if (document[lt] != '<')
@@ -156,7 +157,7 @@ inline bool ReferenceLoad(std::string_view fileText, TReferenceNode &root)
     const int firstLine = 1 + ReferenceLineBreaks(std::string_view(lines).substr(0, start));
     ReferenceCheckClosed(content, firstLine);
     if (lines.find("</XML>", start + 5) == std::string::npos)
-        throw TReferenceDamage {"XML", firstLine};
+        throw TReferenceDamage { "XML", firstLine };
     root.Name = "XML";
     ReferenceParse(root, content);
     return true;

@@ -12,7 +12,8 @@
 
 namespace corvadel::test {
 
-class TScriptedAsk : public TAsk {
+class TScriptedAsk : public TAsk
+{
 public:
     struct TAsked {
         TMessageKind Kind;
@@ -22,22 +23,22 @@ public:
     };
 
     std::deque<QMessageBox::StandardButton> Answers; // for Message
-    std::deque<QString> FileNames;                   // for Open and Save; "" cancels
+    std::deque<QString> FileNames; // for Open and Save; "" cancels
     std::deque<std::optional<QColor>> Colors;
     std::deque<std::optional<QFont>> Fonts;
     std::deque<bool> PrinterAnswers;
 
-    std::vector<TAsked> Asked;   // every message shown, in order
+    std::vector<TAsked> Asked; // every message shown, in order
     int FileDialogsShown = 0;
     // Runs once, while the next message stands, as events that reach the
     // windows behind a modal message box do.
     std::function<void()> WhileAsking;
 
     QMessageBox::StandardButton Message(QWidget *, TMessageKind kind, const QString &text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override
     {
-        Asked.push_back({kind, text, buttons, defaultButton});
+        Asked.push_back({ kind, text, buttons, defaultButton });
         if (const auto act = std::exchange(WhileAsking, {}))
             act();
         if (buttons == QMessageBox::Ok)
@@ -83,7 +84,7 @@ private:
         FileNames.pop_front();
         return name;
     }
-    template <typename T>
+    template<typename T>
     std::optional<T> Next(std::deque<std::optional<T>> &answers, const char *what)
     {
         if (answers.empty()) {

@@ -13,7 +13,8 @@
 
 namespace corvadel::test {
 
-class TWhenModal {
+class TWhenModal
+{
 public:
     explicit TWhenModal(std::function<void(QDialog &)> act)
         : Act(std::move(act))

@@ -11,15 +11,15 @@ namespace {
 TEST(ScriptedAsk, AnswersInOrderAndRecordsTheTexts)
 {
     test::TScriptedAsk ask;
-    ask.Answers = {QMessageBox::Yes, QMessageBox::No};
+    ask.Answers = { QMessageBox::Yes, QMessageBox::No };
     TAsk &asker = ask;
     asker.Tell(nullptr, TMessageKind::Error, QStringLiteral("notice"));
-    EXPECT_EQ(asker.Message(nullptr, TMessageKind::Warning, QStringLiteral("first?"),
-                            QMessageBox::Yes | QMessageBox::No),
-              QMessageBox::Yes);
+    EXPECT_EQ(
+        asker.Message(nullptr, TMessageKind::Warning, QStringLiteral("first?"), QMessageBox::Yes | QMessageBox::No),
+        QMessageBox::Yes);
     EXPECT_EQ(asker.Message(nullptr, TMessageKind::Information, QStringLiteral("second?"),
-                            QMessageBox::Yes | QMessageBox::Cancel),
-              QMessageBox::No);
+                  QMessageBox::Yes | QMessageBox::Cancel),
+        QMessageBox::No);
     ASSERT_EQ(ask.Asked.size(), 3u);
     EXPECT_EQ(ask.Asked[0].Kind, TMessageKind::Error);
     EXPECT_EQ(ask.Asked[1].Text, QStringLiteral("first?"));

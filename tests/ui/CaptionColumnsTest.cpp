@@ -19,12 +19,12 @@ struct TCaptionedGrid {
     QGridLayout *Layout = new QGridLayout(&Pane);
     QTableWidget *Grid = NewTextGrid("sgTest", {}, Widths);
     std::vector<QLabel *> Captions;
-    static inline const std::vector<int> Widths = {40, 40, 60};
+    static inline const std::vector<int> Widths = { 40, 40, 60 };
 
     explicit TCaptionedGrid(bool resizeForm)
     {
         Layout->setContentsMargins(0, 0, 0, 0);
-        for (const char *text : {"Pole No.", "A rather long caption", "Angle"}) {
+        for (const char *text : { "Pole No.", "A rather long caption", "Angle" }) {
             Captions.push_back(new QLabel(QLatin1String(text)));
             Layout->addWidget(Captions.back(), 0, int(Captions.size()) - 1);
         }

@@ -1,8 +1,8 @@
 // The combinations dialog driven through its widgets, on a project of a
 // Simple, a WYE and a Delta sequence.
+#include "../support/DialogFixture.h"
 #include "CombinationFRM.h"
 #include "KorvelEditComp.h"
-#include "../support/DialogFixture.h"
 #include "uGlobalSettings.h"
 #include "uHelpContext.h"
 #include "uProjectDocument.h"
@@ -23,12 +23,13 @@ using corvadel::test::TScriptedAsk;
 
 namespace {
 
-class CombinationDialog : public test::DialogFixture<TfrmCombination> {
+class CombinationDialog : public test::DialogFixture<TfrmCombination>
+{
 protected:
     CombinationDialog()
     {
         Document.Edit("set up", TStepScope::OfSequenceList(), [](TWireConfigurationList &project) {
-            for (int type : {stSimple, stWYE, stDelta})
+            for (int type : { stSimple, stWYE, stDelta })
                 project.AddSequence(type);
         });
     }
@@ -56,7 +57,7 @@ protected:
     }
     static TPair Pair(int sequenceA, int poleA, int sequenceB, int poleB, double angle)
     {
-        return {sequenceA, poleA, sequenceB, poleB, angle};
+        return { sequenceA, poleA, sequenceB, poleB, angle };
     }
 
     QComboBox *Sequence(int side) { return Widget<QComboBox>(QStringLiteral("cbSequence%1").arg(side)); }
@@ -97,7 +98,7 @@ TEST_F(CombinationDialog, OpensWithEverySequenceAndOnlyPolesOffered)
     QStringList poles;
     for (int i = 0; i < Pole(1)->count(); ++i)
         poles << Pole(1)->itemText(i);
-    EXPECT_EQ(poles, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(poles, QStringList({ "1", "2", "3" }));
     EXPECT_FALSE(Picture(1)->pixmap().isNull());
 }
 
@@ -153,10 +154,10 @@ TEST_F(CombinationDialog, AnUnpickedSideIsNamedNotConverted)
 
 TEST_F(CombinationDialog, TheSameTieTwiceIsRefusedAndNamed)
 {
-    Open({Pair(1, 2, 2, 3, 45), Pair(1, 1, 3, 1, 10)});
+    Open({ Pair(1, 2, 2, 3, 45), Pair(1, 1, 3, 1, 10) });
     struct TCase {
-        int Row;        // -1: Add
-        int SequenceA;  // list positions
+        int Row; // -1: Add
+        int SequenceA; // list positions
         const char *PoleA;
         int SequenceB;
         const char *PoleB;
@@ -165,11 +166,11 @@ TEST_F(CombinationDialog, TheSameTieTwiceIsRefusedAndNamed)
     const QString first = QStringLiteral("Row 1 of the list already combines pole 2 of sequence 1 with pole 3 of "
                                          "sequence 2.");
     const TCase cases[] = {
-        {-1, 0, "2", 1, "3", first},      // pressing Add again after an Add
-        {-1, 1, "3", 0, "2", first},      // the same poles the other way round
-        {1, 0, "2", 1, "3", first},       // another row updated into it
-        {0, 0, "2", 1, "3", QString()},   // a row updated with its own poles
-        {-1, 0, "1", 1, "3", QString()},  // another pole
+        { -1, 0, "2", 1, "3", first }, // pressing Add again after an Add
+        { -1, 1, "3", 0, "2", first }, // the same poles the other way round
+        { 1, 0, "2", 1, "3", first }, // another row updated into it
+        { 0, 0, "2", 1, "3", QString() }, // a row updated with its own poles
+        { -1, 0, "1", 1, "3", QString() }, // another pole
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Row);
@@ -197,7 +198,7 @@ TEST_F(CombinationDialog, FourClicksOnAPictureBringItsTurnBack)
     Open();
     Sequence(1)->setCurrentIndex(0);
     const QImage upright = Picture(1)->pixmap().toImage();
-    const double expected[] = {Pi / 2, Pi, 3 * Pi / 2, 0};
+    const double expected[] = { Pi / 2, Pi, 3 * Pi / 2, 0 };
     for (double rotation : expected) {
         ClickPicture(1);
         EXPECT_DOUBLE_EQ(Dialog->Rotation(1), rotation);
@@ -210,7 +211,7 @@ TEST_F(CombinationDialog, FourClicksOnAPictureBringItsTurnBack)
 
 TEST_F(CombinationDialog, TurnsInAddModeGoToTheNewCombinationOnly)
 {
-    Open({Pair(1, 1, 2, 1, 0)});
+    Open({ Pair(1, 1, 2, 1, 0) });
     ClickPicture(2);
     EXPECT_DOUBLE_EQ(Combinations().First()->RotationTwo, 0);
     EXPECT_FALSE(Stepped());
@@ -224,7 +225,7 @@ TEST_F(CombinationDialog, TurnsInAddModeGoToTheNewCombinationOnly)
 
 TEST_F(CombinationDialog, UpdateChangesTheClickedRowOrNothing)
 {
-    Open({Pair(1, 1, 2, 1, 0), Pair(1, 2, 3, 2, 20)});
+    Open({ Pair(1, 1, 2, 1, 0), Pair(1, 2, 3, 2, 20) });
     ClickRow(1);
     EXPECT_EQ(Widget<QPushButton>("btnAdd")->text(), "Update");
     EXPECT_EQ(Sequence(2)->currentIndex(), 2);
@@ -251,7 +252,7 @@ TEST_F(CombinationDialog, UpdateChangesTheClickedRowOrNothing)
 
 TEST_F(CombinationDialog, RemovingTheLastLeavesAnEditorThatStillAdds)
 {
-    Open({Pair(1, 1, 2, 1, 0)});
+    Open({ Pair(1, 1, 2, 1, 0) });
     Document.UndoStack().setClean();
     ClickRow(0);
     Click("btnRemove");

@@ -1,11 +1,11 @@
 // The span wire and the allowable moments as the user enters them, and the
 // checks and the SAG study in the result window.
+#include "../support/Examples.h"
+#include "../support/ScriptedAsk.h"
 #include "CombinationResultFRM.h"
 #include "DisplayResultFRM.h"
 #include "KorvelEditComp.h"
 #include "MainFRM.h"
-#include "../support/Examples.h"
-#include "../support/ScriptedAsk.h"
 #include "uCalculationRun.h"
 #include "uDesignChecks.h"
 #include "uGlobalSettings.h"
@@ -36,11 +36,13 @@ TGlobalSetting &WithCatalogue(TGlobalSetting &settings)
     return settings;
 }
 
-class DesignEntry : public ::testing::Test {
+class DesignEntry : public ::testing::Test
+{
 protected:
     DesignEntry()
-        : Window(WithCatalogue(Settings), Ask, {[](QWidget *, const TWireConfigurationList &, const TGlobalSetting &, int) {},
-                                                [](QWidget *, const QString &) {}})
+        : Window(WithCatalogue(Settings), Ask,
+            { [](QWidget *, const TWireConfigurationList &, const TGlobalSetting &, int) {},
+                [](QWidget *, const QString &) {} })
     {
         Window.show();
         QApplication::setActiveWindow(&Window);
@@ -115,7 +117,7 @@ TEST_F(DesignEntry, ChoosingASpanWireSetsItsWeightInOneStepAndAnotherWeightClear
 TEST_F(DesignEntry, ACodeTheCatalogueLacksIsKeptAndShown)
 {
     Window.Document().Edit("test", TStepScope::OfSequence(Shown().Number),
-                           [this](TWireConfigurationList &) { Shown().SetSpanWire("OLD-9"); });
+        [this](TWireConfigurationList &) { Shown().SetSpanWire("OLD-9"); });
     Page(2);
     EXPECT_EQ(Child<QComboBox>("cbSpanWire")->currentText(), "(unknown code OLD-9)");
     EXPECT_EQ(Shown().SpanWire, "OLD-9");
@@ -124,7 +126,7 @@ TEST_F(DesignEntry, ACodeTheCatalogueLacksIsKeptAndShown)
 TEST_F(DesignEntry, AllowableMomentsAreEnteredBesideTheBaseElevations)
 {
     Page(1);
-    for (const char *name : {"edtMomentPole1", "edtMomentPole2", "edtMomentPole3", "edtMomentPole4"})
+    for (const char *name : { "edtMomentPole1", "edtMomentPole2", "edtMomentPole3", "edtMomentPole4" })
         EXPECT_TRUE(Child<TKorvelEdit>(name)->isVisible()) << name;
     EXPECT_FALSE(Child<TKorvelEdit>("edtMomentPole5")->isVisible()) << "a Box has four poles";
     EXPECT_EQ(Child<TKorvelEdit>("edtMomentPole2")->text(), "") << "not given";
@@ -133,8 +135,9 @@ TEST_F(DesignEntry, AllowableMomentsAreEnteredBesideTheBaseElevations)
     Enter("edtMomentPole2", "45000");
     EXPECT_EQ(Shown().Poles.FindByNumber(2)->AllowableMoment, 45000);
     EXPECT_EQ(Window.Document().UndoStack().count(), steps + 1);
-    EXPECT_NE(Window.Document().Text().find("<POLE_NUMBER>2</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>45000</ALLOWABLE_MOMENT>"),
-              std::string::npos);
+    EXPECT_NE(
+        Window.Document().Text().find("<POLE_NUMBER>2</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>45000</ALLOWABLE_MOMENT>"),
+        std::string::npos);
 
     Enter("edtMomentPole2", "-5");
     EXPECT_EQ(Ask.LastText(), "Allowable Base Moment of Pole 2: -5 is below 0; leave the field empty when not given.");
@@ -149,10 +152,11 @@ TEST_F(DesignEntry, AllowableMomentsAreEnteredBesideTheBaseElevations)
     EXPECT_EQ(Shown().Poles.FindByNumber(2)->AllowableMoment, 45000);
 }
 
-class ResultChecks : public ::testing::Test {
+class ResultChecks : public ::testing::Test
+{
 protected:
     TGlobalSetting Settings;
-    TWireConfigurationList Project{WithCatalogue(Settings).Parameters, &Settings.CodeList};
+    TWireConfigurationList Project { WithCatalogue(Settings).Parameters, &Settings.CodeList };
 };
 
 TEST_F(ResultChecks, PoleRowWireLineAndStudyFollowTheShownSequence)

@@ -1,12 +1,12 @@
 // The help window: every context has its topic, every link and picture of
 // the pages leads somewhere, and F1 asks for the topic of its window.
+#include "../support/ScriptedAsk.h"
+#include "../support/WhenModal.h"
 #include "AboutFRM.h"
 #include "HelpFRM.h"
 #include "MainFRM.h"
 #include "ParametersFRM.h"
 #include "ProjectDetailFRM.h"
-#include "../support/ScriptedAsk.h"
-#include "../support/WhenModal.h"
 #include "uGlobalSettings.h"
 #include "uHelpContext.h"
 #include "uWires.h"
@@ -15,12 +15,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -46,7 +46,7 @@ QStringList Pages()
 {
     HelpPageNamed({}); // loads the resource
     QStringList pages;
-    for (QDirIterator it(QStringLiteral(":/help"), {QStringLiteral("*.html")}); it.hasNext();)
+    for (QDirIterator it(QStringLiteral(":/help"), { QStringLiteral("*.html") }); it.hasNext();)
         pages << QFileInfo(it.next()).fileName();
     pages.sort();
     return pages;
@@ -60,7 +60,8 @@ QStringList Captured(const QString &text, const QString &pattern)
     return found;
 }
 
-class Help : public ::testing::Test {
+class Help : public ::testing::Test
+{
 protected:
     Help()
         : Window(Settings, Ask, {})
@@ -101,8 +102,8 @@ TEST(HelpPages, EveryLinkAndPictureLeadsSomewhereAndEveryPageIsInTheContents)
     for (const THelpTopic &topic : HelpTopics())
         EXPECT_TRUE(pages.contains(QLatin1String(topic.Page))) << topic.Page;
 
-    QSet<QString> reached{QStringLiteral("index.html")};
-    QStringList queue{QStringLiteral("index.html")};
+    QSet<QString> reached { QStringLiteral("index.html") };
+    QStringList queue { QStringLiteral("index.html") };
     while (!queue.isEmpty()) {
         const QString page = queue.takeFirst();
         const QString text = PageText(page);
@@ -137,7 +138,7 @@ TEST(HelpPages, EveryLinkAndPictureLeadsSomewhereAndEveryPageIsInTheContents)
 
 TEST(HelpPages, EachTypeDiagramIsDrawn)
 {
-    for (const char *type : {"simple", "wye", "h", "delta", "hybrid", "box"}) {
+    for (const char *type : { "simple", "wye", "h", "delta", "hybrid", "box" }) {
         SCOPED_TRACE(type);
         const QImage diagram = THelpBrowser::Diagram(QLatin1String(type));
         ASSERT_FALSE(diagram.isNull());
@@ -211,21 +212,21 @@ TEST(HelpButtons, EachDialogAsksForItsOwnTopic)
     std::vector<int> asked;
     SetHelpService([&](QWidget *, int context) { asked.push_back(context); });
     const TDialogCase cases[] = {
-        {"parameters",
-         [](const TGlobalSetting &s, TScriptedAsk &a, const TWireConfigurationList &) {
-             return std::unique_ptr<QDialog>(new TfrmParameters(s, a));
-         },
-         hcParameters},
-        {"project detail",
-         [](const TGlobalSetting &, TScriptedAsk &, const TWireConfigurationList &p) {
-             return std::unique_ptr<QDialog>(new TfrmProjectDetail(p));
-         },
-         hcProjectDetail},
-        {"about",
-         [](const TGlobalSetting &, TScriptedAsk &, const TWireConfigurationList &) {
-             return std::unique_ptr<QDialog>(new TfrmAbout);
-         },
-         hcAbout},
+        { "parameters",
+            [](const TGlobalSetting &s, TScriptedAsk &a, const TWireConfigurationList &) {
+                return std::unique_ptr<QDialog>(new TfrmParameters(s, a));
+            },
+            hcParameters },
+        { "project detail",
+            [](const TGlobalSetting &, TScriptedAsk &, const TWireConfigurationList &p) {
+                return std::unique_ptr<QDialog>(new TfrmProjectDetail(p));
+            },
+            hcProjectDetail },
+        { "about",
+            [](const TGlobalSetting &, TScriptedAsk &, const TWireConfigurationList &) {
+                return std::unique_ptr<QDialog>(new TfrmAbout);
+            },
+            hcAbout },
     };
     TGlobalSetting settings;
     TScriptedAsk ask;
@@ -235,7 +236,7 @@ TEST(HelpButtons, EachDialogAsksForItsOwnTopic)
         asked.clear();
         const auto dialog = c.Make(settings, ask, project);
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help), Qt::LeftButton);
-        EXPECT_EQ(asked, std::vector<int>{c.Context});
+        EXPECT_EQ(asked, std::vector<int> { c.Context });
     }
     SetHelpService(nullptr);
 }
@@ -248,10 +249,11 @@ TEST(About, ShowsTheProductItsVersionAndItsLogo)
     for (const QLabel *label : about.findChildren<QLabel *>())
         if (!label->text().isEmpty())
             texts << label->text();
-    EXPECT_EQ(texts, QStringList({"TARVO", "Version 1.2.3", "Velmark", "Corvadel",
-                                  "TARVO is the family name of Corvadel's design files and settings (\"TARVO XML "
-                                  "Files\", \"TARVO Parameters\"), kept so that stored projects and settings "
-                                  "stay compatible."}));
+    EXPECT_EQ(texts,
+        QStringList({ "TARVO", "Version 1.2.3", "Velmark", "Corvadel",
+            "TARVO is the family name of Corvadel's design files and settings (\"TARVO XML "
+            "Files\", \"TARVO Parameters\"), kept so that stored projects and settings "
+            "stay compatible." }));
     const QImage logo = about.findChild<QLabel *>("imgLogo")->pixmap().toImage();
     ASSERT_FALSE(logo.isNull());
     EXPECT_GT(qAlpha(logo.pixel(logo.width() / 2, logo.height() / 2)), 0);

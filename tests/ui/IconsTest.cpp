@@ -1,6 +1,6 @@
 // The built-in icons exist, render, and reach the tool bar and the tree.
-#include "MainFRM.h"
 #include "../support/ScriptedAsk.h"
+#include "MainFRM.h"
 #include "uGlobalSettings.h"
 #include "uIcons.h"
 #include "uTopology.h"
@@ -44,7 +44,7 @@ TEST(Icons, EveryTypeHasAPlanAndASelectedLook)
 
 TEST(Icons, EverySignalCategoryHasAPictureAndAHighlightedOne)
 {
-    for (const char *name : {"custom", "s1a", "s3a", "s4a", "s5a", "s5b"}) {
+    for (const char *name : { "custom", "s1a", "s3a", "s4a", "s5a", "s5b" }) {
         SCOPED_TRACE(name);
         const QIcon icon = CategoryIcon(QLatin1String(name));
         EXPECT_GT(Drawn(icon), 20);

@@ -33,7 +33,9 @@ struct TTypingCase {
     QString Expected;
 };
 
-class KorvelEditTyping : public ::testing::TestWithParam<TTypingCase> {};
+class KorvelEditTyping : public ::testing::TestWithParam<TTypingCase>
+{
+};
 
 TEST_P(KorvelEditTyping, KeepsOnlyCharactersOfItsKind)
 {
@@ -47,19 +49,13 @@ TEST_P(KorvelEditTyping, KeepsOnlyCharactersOfItsKind)
     EXPECT_EQ(edit.text(), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KorvelEditTyping, ::testing::Values(
-    TTypingCase{etFree, "", "a/é 1", "a/é 1"},
-    TTypingCase{etAlpha, "", "aZ9 é-b", "aZb"},
-    TTypingCase{etNumeric, "", "1a-2.3", "123"},
-    TTypingCase{etAlphaNumeric, "", "ab 12_c", "ab12c"},
-    TTypingCase{etExtended, "", "Main St-2_b/", "Main St-2_b"},
-    TTypingCase{etFloat, "", "1.5.", "1.5"},
-    TTypingCase{etFloat, "", "-1-2", "-12"},
-    TTypingCase{etFloat, "12", "-", "12-"},
-    TTypingCase{etFloat, "", "1e5,x", "15"},
-    TTypingCase{etInteger, "12", "-", "12"},
-    TTypingCase{etInteger, "", "-+5", "-5"},
-    TTypingCase{etInteger, "", "+7.", "+7"}));
+INSTANTIATE_TEST_SUITE_P(Table, KorvelEditTyping,
+    ::testing::Values(TTypingCase { etFree, "", "a/é 1", "a/é 1" }, TTypingCase { etAlpha, "", "aZ9 é-b", "aZb" },
+        TTypingCase { etNumeric, "", "1a-2.3", "123" }, TTypingCase { etAlphaNumeric, "", "ab 12_c", "ab12c" },
+        TTypingCase { etExtended, "", "Main St-2_b/", "Main St-2_b" }, TTypingCase { etFloat, "", "1.5.", "1.5" },
+        TTypingCase { etFloat, "", "-1-2", "-12" }, TTypingCase { etFloat, "12", "-", "12-" },
+        TTypingCase { etFloat, "", "1e5,x", "15" }, TTypingCase { etInteger, "12", "-", "12" },
+        TTypingCase { etInteger, "", "-+5", "-5" }, TTypingCase { etInteger, "", "+7.", "+7" }));
 
 TEST(KorvelEdit, SecondPeriodIsRefusedEvenOverASelectedFirst)
 {
@@ -145,7 +141,9 @@ struct TWriteCase {
     QString Expected;
 };
 
-class KorvelEditWriting : public ::testing::TestWithParam<TWriteCase> {};
+class KorvelEditWriting : public ::testing::TestWithParam<TWriteCase>
+{
+};
 
 TEST_P(KorvelEditWriting, WritesTheNumberInItsKind)
 {
@@ -159,22 +157,15 @@ TEST_P(KorvelEditWriting, WritesTheNumberInItsKind)
     EXPECT_EQ(edit.text(), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KorvelEditWriting, ::testing::Values(
-    TWriteCase{etFloat, 7, 2, 3.14159, "3.14"},
-    TWriteCase{etFloat, 7, 2, 0, "0.00"},
-    TWriteCase{etFloat, 7, 2, 123456.78, "123456.80"},
-    TWriteCase{etFloat, 7, 2, 2.005, "2.00"},
-    TWriteCase{etFloat, 7, 2, -0.5, "-0.50"},
-    TWriteCase{etFloat, 7, 2, 0.273, "0.27"},
-    TWriteCase{etFloat, 7, 5, 1, "1.00000"},
-    TWriteCase{etFloat, 3, 2, 12345, "1.23E+004"},
-    TWriteCase{etInteger, 7, 2, 7, "7"},
-    TWriteCase{etInteger, 7, 2, 7.9, "7"},
-    TWriteCase{etInteger, 7, 2, -7.9, "-7"},
-    TWriteCase{etInteger, 7, 2, std::nan(""), "NAN"},
-    TWriteCase{etInteger, 7, 2, -HUGE_VAL, "-INF"},
-    TWriteCase{etInteger, 7, 2, 1e300, "1E300"},
-    TWriteCase{etAlpha, 7, 2, 5, "old"}));
+INSTANTIATE_TEST_SUITE_P(Table, KorvelEditWriting,
+    ::testing::Values(TWriteCase { etFloat, 7, 2, 3.14159, "3.14" }, TWriteCase { etFloat, 7, 2, 0, "0.00" },
+        TWriteCase { etFloat, 7, 2, 123456.78, "123456.80" }, TWriteCase { etFloat, 7, 2, 2.005, "2.00" },
+        TWriteCase { etFloat, 7, 2, -0.5, "-0.50" }, TWriteCase { etFloat, 7, 2, 0.273, "0.27" },
+        TWriteCase { etFloat, 7, 5, 1, "1.00000" }, TWriteCase { etFloat, 3, 2, 12345, "1.23E+004" },
+        TWriteCase { etInteger, 7, 2, 7, "7" }, TWriteCase { etInteger, 7, 2, 7.9, "7" },
+        TWriteCase { etInteger, 7, 2, -7.9, "-7" }, TWriteCase { etInteger, 7, 2, std::nan(""), "NAN" },
+        TWriteCase { etInteger, 7, 2, -HUGE_VAL, "-INF" }, TWriteCase { etInteger, 7, 2, 1e300, "1E300" },
+        TWriteCase { etAlpha, 7, 2, 5, "old" }));
 
 struct TReadCase {
     TEditType Type;
@@ -183,7 +174,9 @@ struct TReadCase {
     QString TextAfter;
 };
 
-class KorvelEditReading : public ::testing::TestWithParam<TReadCase> {};
+class KorvelEditReading : public ::testing::TestWithParam<TReadCase>
+{
+};
 
 TEST_P(KorvelEditReading, ReadsTheTextAsANumber)
 {
@@ -195,16 +188,15 @@ TEST_P(KorvelEditReading, ReadsTheTextAsANumber)
     EXPECT_EQ(edit.text(), c.TextAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KorvelEditReading, ::testing::Values(
-    TReadCase{etFloat, "", 0, "0"},
-    TReadCase{etInteger, "", 0, "0"},
-    TReadCase{etFloat, "1.5", 1.5, "1.5"},
-    TReadCase{etFloat, "-2.25", -2.25, "-2.25"},
-    TReadCase{etFloat, "1e3", 1000, "1e3"},
-    TReadCase{etInteger, "+42", 42, "+42"},
-    TReadCase{etInteger, "-7", -7, "-7"}));
+INSTANTIATE_TEST_SUITE_P(Table, KorvelEditReading,
+    ::testing::Values(TReadCase { etFloat, "", 0, "0" }, TReadCase { etInteger, "", 0, "0" },
+        TReadCase { etFloat, "1.5", 1.5, "1.5" }, TReadCase { etFloat, "-2.25", -2.25, "-2.25" },
+        TReadCase { etFloat, "1e3", 1000, "1e3" }, TReadCase { etInteger, "+42", 42, "+42" },
+        TReadCase { etInteger, "-7", -7, "-7" }));
 
-class KorvelEditBadText : public ::testing::TestWithParam<std::pair<TEditType, QString>> {};
+class KorvelEditBadText : public ::testing::TestWithParam<std::pair<TEditType, QString>>
+{
+};
 
 TEST_P(KorvelEditBadText, RaisesAnErrorNamingTheTextAndKeepsIt)
 {
@@ -221,9 +213,9 @@ TEST_P(KorvelEditBadText, RaisesAnErrorNamingTheTextAndKeepsIt)
     EXPECT_EQ(edit.text(), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KorvelEditBadText, ::testing::Values(
-    std::pair{etFloat, QString("1-2")}, std::pair{etFloat, QString(".")}, std::pair{etFloat, QString("-")},
-    std::pair{etFloat, QString("5-")}, std::pair{etInteger, QString("+")},
-    std::pair{etInteger, QString("99999999999")}));
+INSTANTIATE_TEST_SUITE_P(Table, KorvelEditBadText,
+    ::testing::Values(std::pair { etFloat, QString("1-2") }, std::pair { etFloat, QString(".") },
+        std::pair { etFloat, QString("-") }, std::pair { etFloat, QString("5-") },
+        std::pair { etInteger, QString("+") }, std::pair { etInteger, QString("99999999999") }));
 
 } // namespace

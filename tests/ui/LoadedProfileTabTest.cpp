@@ -16,16 +16,14 @@ using namespace corvadel;
 
 namespace {
 
-class ProfileTab : public ::testing::Test {
+class ProfileTab : public ::testing::Test
+{
 protected:
     TGlobalSetting Settings;
-    TWireConfigurationList Project{Settings.Parameters};
+    TWireConfigurationList Project { Settings.Parameters };
     std::unique_ptr<TfrmDisplayResult> Window;
 
-    void Open()
-    {
-        Window = std::make_unique<TfrmDisplayResult>(Project, Settings);
-    }
+    void Open() { Window = std::make_unique<TfrmDisplayResult>(Project, Settings); }
     template<class Widget>
     Widget *Child(const char *name)
     {
@@ -33,7 +31,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    const std::optional<TLoadedProfileScene> &Scene() { return Child<TLoadedProfileWidget>("pbLoadedProfile")->Scene(); }
+    const std::optional<TLoadedProfileScene> &Scene()
+    {
+        return Child<TLoadedProfileWidget>("pbLoadedProfile")->Scene();
+    }
 };
 
 TEST_F(ProfileTab, FollowsTheSpanSelectorAndTheSagTab)
@@ -85,7 +86,7 @@ TEST_F(ProfileTab, WarningsStandUnderTheResultsOfTheirSequence)
     Child<QComboBox>("cbSequenceList")->setCurrentIndex(1);
     EXPECT_TRUE(warnings->isVisible());
     EXPECT_TRUE(warnings->toPlainText().contains("minimum SAG of 1.00 ft could not be calculated; only the maximum-SAG "
-                                          "results are shown."))
+                                                 "results are shown."))
         << warnings->toPlainText().toStdString();
     EXPECT_TRUE(warnings->toPlainText().contains("the pole attachments alone differ by 2.00 ft"));
     EXPECT_EQ(Child<QTabBar>("tbSAG")->count(), 1);

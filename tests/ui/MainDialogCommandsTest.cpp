@@ -1,10 +1,10 @@
 // The main window's Signals and Combinations commands: when they are
 // available, the dialog they open and what the window shows afterwards.
+#include "../support/ScriptedAsk.h"
 #include "CombinationFRM.h"
 #include "KorvelEditComp.h"
 #include "MainFRM.h"
 #include "SignalsFRM.h"
-#include "../support/ScriptedAsk.h"
 #include "uGlobalSettings.h"
 #include "uProjectDocument.h"
 #include "uWires.h"
@@ -25,7 +25,8 @@ using corvadel::test::TScriptedAsk;
 
 namespace {
 
-class MainDialogCommands : public ::testing::Test {
+class MainDialogCommands : public ::testing::Test
+{
 protected:
     MainDialogCommands()
         : Window(Settings, Ask, {})
@@ -36,14 +37,15 @@ protected:
     QAction *Action(const char *name) { return Window.findChild<QAction *>(QLatin1String(name)); }
     void AddSequence(int type, double spanLength)
     {
-        Window.Document().Edit("add", TStepScope::OfSequenceList(), [=](TWireConfigurationList &project) {
-            project.AddSequence(type)->Spans.SetLengthOf(1, spanLength);
-        }, Window.Document().Project().NextNumber());
+        Window.Document().Edit(
+            "add", TStepScope::OfSequenceList(),
+            [=](TWireConfigurationList &project) { project.AddSequence(type)->Spans.SetLengthOf(1, spanLength); },
+            Window.Document().Project().NextNumber());
     }
 
     // Triggers the command and works the dialog it opens with `work`;
     // returns the dialog's object name ("" when none opened).
-    template <typename Dialog>
+    template<typename Dialog>
     QString RunDialog(const char *command, const std::function<void(Dialog &)> &work)
     {
         QString opened;

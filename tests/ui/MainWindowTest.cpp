@@ -1,9 +1,9 @@
 // The main window driven through its real widgets with a scripted user.
-#include "KorvelEditComp.h"
-#include "MainFRM.h"
 #include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
 #include "../support/ScriptedAsk.h"
+#include "KorvelEditComp.h"
+#include "MainFRM.h"
 #include "uGlobalSettings.h"
 #include "uIniFile.h"
 #include "uProjectDocument.h"
@@ -16,10 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QUrl>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,13 @@ namespace {
 
 const QString SaveQuestion = QStringLiteral("The project has been modified. Do you want to save your changes?");
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test
+{
 protected:
     MainWindow()
-        : Window(Settings, Ask, {[this](QWidget *, const TWireConfigurationList &, const TGlobalSetting &, int) { ++ResultShown; },
-                                 [this](QWidget *, const QString &listing) { ErrorListings << listing; }})
+        : Window(Settings, Ask,
+            { [this](QWidget *, const TWireConfigurationList &, const TGlobalSetting &, int) { ++ResultShown; },
+                [this](QWidget *, const QString &listing) { ErrorListings << listing; } })
     {
         Window.show();
         QApplication::setActiveWindow(&Window);
@@ -89,23 +91,25 @@ struct TTypeCase {
     int Angles;
     QStringList Distances;
     QString BasePoles; // pole numbers with a base elevation field
-    QString Boxes;     // junction check boxes shown
-    QString Enabled;   // of those, the ones that can be clicked
+    QString Boxes; // junction check boxes shown
+    QString Enabled; // of those, the ones that can be clicked
 };
 
-class MainWindowTypes : public MainWindow, public ::testing::WithParamInterface<TTypeCase> {};
+class MainWindowTypes : public MainWindow, public ::testing::WithParamInterface<TTypeCase>
+{
+};
 
 TEST_P(MainWindowTypes, ShowsTheFieldsOfItsType)
 {
     const TTypeCase &c = GetParam();
-    const char *adds[] = {"", "add_simple", "add_wye", "add_h", "add_delta", "add_hybrid", "add_box"};
+    const char *adds[] = { "", "add_simple", "add_wye", "add_h", "add_delta", "add_hybrid", "add_box" };
     Trigger(adds[c.Type]);
     for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(!Field(qPrintable(QStringLiteral("edtL%1").arg(n)))->isHidden(), n <= c.Lengths) << n;
         EXPECT_EQ(!Field(qPrintable(QStringLiteral("edtA%1").arg(n)))->isHidden(), n <= c.Angles) << n;
     }
     int shownDistances = 0;
-    for (const char *name : {"edtPD1", "edtPD2", "edtPD3", "edtPD4", "edtPDX", "edtPDY", "edtPDZ"})
+    for (const char *name : { "edtPD1", "edtPD2", "edtPD3", "edtPD4", "edtPDX", "edtPDY", "edtPDZ" })
         shownDistances += !Field(name)->isHidden();
     EXPECT_EQ(shownDistances, c.Distances.size());
     QStringList labels;
@@ -127,24 +131,25 @@ TEST_P(MainWindowTypes, ShowsTheFieldsOfItsType)
         shown += letter;
         if (box->isEnabled())
             enabled += letter;
-        EXPECT_EQ(Field(qPrintable(QStringLiteral("edt") + letter))->isHidden(), !box->isChecked()) << letter.toLatin1();
+        EXPECT_EQ(Field(qPrintable(QStringLiteral("edt") + letter))->isHidden(), !box->isChecked())
+            << letter.toLatin1();
     }
     EXPECT_EQ(shown, c.Boxes);
     EXPECT_EQ(enabled, c.Enabled);
     EXPECT_EQ(Box("cbWarp")->isHidden(), c.Type != stBox);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MainWindowTypes, ::testing::Values(
-    TTypeCase{stSimple, 1, 0, {"Pole 1 - 2"}, "12", "T", ""},
-    TTypeCase{stWYE, 3, 2, {"Pole 1 - 2", "Pole 1 - 3", "Pole 2 - 3"}, "123", "TU", ""},
-    TTypeCase{stH, 5, 4, {"Pole 1 - 2", "Pole 1 - 3", "Pole 3 - 4", "Pole 2 - 4", "Pole 1 - 4", "Pole 2 - 3"}, "1234",
-              "TUVC", "UC"},
-    TTypeCase{stDelta, 6, 6, {"Pole 1 - 2", "Pole 1 - 3", "Pole 2 - 3"}, "123", "UVCD", "UVCD"},
-    TTypeCase{stHybrid, 7, 6,
-              {"Pole 1 - 2", "Pole 1 - 3", "Pole 3 - 4", "Pole 4 - 5", "Pole 2 - 5", "Pole 1 - 4", "Pole 2 - 3"},
-              "12345", "TUVYCD", "UVCD"},
-    TTypeCase{stBox, 8, 8, {"Pole 1 - 2", "Pole 1 - 3", "Pole 3 - 4", "Pole 2 - 4", "Pole 1 - 4", "Pole 2 - 3"}, "1234",
-              "TUVCDG", "TUVCDG"}));
+INSTANTIATE_TEST_SUITE_P(Table, MainWindowTypes,
+    ::testing::Values(TTypeCase { stSimple, 1, 0, { "Pole 1 - 2" }, "12", "T", "" },
+        TTypeCase { stWYE, 3, 2, { "Pole 1 - 2", "Pole 1 - 3", "Pole 2 - 3" }, "123", "TU", "" },
+        TTypeCase { stH, 5, 4, { "Pole 1 - 2", "Pole 1 - 3", "Pole 3 - 4", "Pole 2 - 4", "Pole 1 - 4", "Pole 2 - 3" },
+            "1234", "TUVC", "UC" },
+        TTypeCase { stDelta, 6, 6, { "Pole 1 - 2", "Pole 1 - 3", "Pole 2 - 3" }, "123", "UVCD", "UVCD" },
+        TTypeCase { stHybrid, 7, 6,
+            { "Pole 1 - 2", "Pole 1 - 3", "Pole 3 - 4", "Pole 4 - 5", "Pole 2 - 5", "Pole 1 - 4", "Pole 2 - 3" },
+            "12345", "TUVYCD", "UVCD" },
+        TTypeCase { stBox, 8, 8, { "Pole 1 - 2", "Pole 1 - 3", "Pole 3 - 4", "Pole 2 - 4", "Pole 1 - 4", "Pole 2 - 3" },
+            "1234", "TUVCDG", "TUVCDG" }));
 
 struct TCommitCase {
     const char *Field;
@@ -153,7 +158,9 @@ struct TCommitCase {
     double Expected;
 };
 
-class MainWindowCommit : public MainWindow, public ::testing::WithParamInterface<TCommitCase> {};
+class MainWindowCommit : public MainWindow, public ::testing::WithParamInterface<TCommitCase>
+{
+};
 
 TEST_P(MainWindowCommit, LeavingAFieldStoresItAndMarksTheProject)
 {
@@ -166,16 +173,20 @@ TEST_P(MainWindowCommit, LeavingAFieldStoresItAndMarksTheProject)
     EXPECT_EQ(Panel(4), "Modified");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MainWindowCommit, ::testing::Values(
-    TCommitCase{"edtL3", "60", [](const TWireConfiguration &s) { return s.Spans.FindByNumber(3)->Length; }, 60},
-    TCommitCase{"edtA1", "50.5", [](const TWireConfiguration &s) { return s.Spans.FindByNumber(1)->Angle; }, 50.5},
-    TCommitCase{"edtElPole1", "101.25", [](const TWireConfiguration &s) { return s.Elevations.ValueOf("P1"); }, 101.25},
-    TCommitCase{"edtElPavement", "99", [](const TWireConfiguration &s) { return s.Elevations.ValueOf("PV"); }, 99},
-    TCommitCase{"edtC", "-1.5", [](const TWireConfiguration &s) { return s.Elevations.ValueOf("C"); }, -1.5},
-    TCommitCase{"edtMaxSAG", "12", [](const TWireConfiguration &s) { return s.MaxSAG; }, 12},
-    TCommitCase{"edtMinimumSAG", "2", [](const TWireConfiguration &s) { return s.MinSAG; }, 2},
-    TCommitCase{"edtMinClearance", "17", [](const TWireConfiguration &s) { return s.MinClearance; }, 17},
-    TCommitCase{"edtWireWeight", "0.6", [](const TWireConfiguration &s) { return s.WireWeight; }, 0.6}));
+INSTANTIATE_TEST_SUITE_P(Table, MainWindowCommit,
+    ::testing::Values(
+        TCommitCase { "edtL3", "60", [](const TWireConfiguration &s) { return s.Spans.FindByNumber(3)->Length; }, 60 },
+        TCommitCase {
+            "edtA1", "50.5", [](const TWireConfiguration &s) { return s.Spans.FindByNumber(1)->Angle; }, 50.5 },
+        TCommitCase {
+            "edtElPole1", "101.25", [](const TWireConfiguration &s) { return s.Elevations.ValueOf("P1"); }, 101.25 },
+        TCommitCase {
+            "edtElPavement", "99", [](const TWireConfiguration &s) { return s.Elevations.ValueOf("PV"); }, 99 },
+        TCommitCase { "edtC", "-1.5", [](const TWireConfiguration &s) { return s.Elevations.ValueOf("C"); }, -1.5 },
+        TCommitCase { "edtMaxSAG", "12", [](const TWireConfiguration &s) { return s.MaxSAG; }, 12 },
+        TCommitCase { "edtMinimumSAG", "2", [](const TWireConfiguration &s) { return s.MinSAG; }, 2 },
+        TCommitCase { "edtMinClearance", "17", [](const TWireConfiguration &s) { return s.MinClearance; }, 17 },
+        TCommitCase { "edtWireWeight", "0.6", [](const TWireConfiguration &s) { return s.WireWeight; }, 0.6 }));
 
 TEST_F(MainWindow, IdentificationRenamesTheTreeNode)
 {
@@ -194,7 +205,7 @@ TEST_F(MainWindow, CheckBoxesAndRemoveMarkTheProject)
     Window.Document().UndoStack().undo();
     EXPECT_FALSE(Window.Document().IsModified());
 
-    Ask.Answers = {QMessageBox::Yes};
+    Ask.Answers = { QMessageBox::Yes };
     Trigger("remove_sequence");
     EXPECT_TRUE(Project().Empty());
     EXPECT_TRUE(Window.Document().IsModified());
@@ -203,8 +214,8 @@ TEST_F(MainWindow, CheckBoxesAndRemoveMarkTheProject)
 TEST_F(MainWindow, UntouchedFieldKeepsAllItsDecimals)
 {
     Open("box.xml");
-    Window.Document().Edit("weight", TStepScope::OfSequence(1),
-                           [](TWireConfigurationList &p) { p.First()->SetWireWeight(0.273); });
+    Window.Document().Edit(
+        "weight", TStepScope::OfSequence(1), [](TWireConfigurationList &p) { p.First()->SetWireWeight(0.273); });
     Window.Document().UndoStack().setClean();
     EXPECT_EQ(Field("edtWireWeight")->text(), "0.27");
     Field("edtWireWeight")->setFocus();
@@ -214,7 +225,9 @@ TEST_F(MainWindow, UntouchedFieldKeepsAllItsDecimals)
     EXPECT_FALSE(Window.Document().IsModified());
 }
 
-class MainWindowBadText : public MainWindow, public ::testing::WithParamInterface<QString> {};
+class MainWindowBadText : public MainWindow, public ::testing::WithParamInterface<QString>
+{
+};
 
 TEST_P(MainWindowBadText, IsReportedAndTheModelKeepsItsValue)
 {
@@ -234,7 +247,9 @@ struct TNamedFailure {
     QString Message;
 };
 
-class MainWindowNamedFailure : public MainWindow, public ::testing::WithParamInterface<TNamedFailure> {};
+class MainWindowNamedFailure : public MainWindow, public ::testing::WithParamInterface<TNamedFailure>
+{
+};
 
 TEST_P(MainWindowNamedFailure, NamesTheFieldAndTheText)
 {
@@ -245,12 +260,13 @@ TEST_P(MainWindowNamedFailure, NamesTheFieldAndTheText)
     EXPECT_FALSE(Window.Document().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MainWindowNamedFailure, ::testing::Values(
-    TNamedFailure{"edtMaxSAG", "1-2", "Max. SAG: '1-2' is not a valid floating point value"},
-    TNamedFailure{"edtMinClearance", ".", "Min. clearance ground to wire: '.' is not a valid floating point value"},
-    TNamedFailure{"edtL3", "-", "L3: '-' is not a valid floating point value"},
-    TNamedFailure{"edtElPole1", "5-", "Pole 1: '5-' is not a valid floating point value"},
-    TNamedFailure{"edtC", "-", "C: '-' is not a valid floating point value"}));
+INSTANTIATE_TEST_SUITE_P(Table, MainWindowNamedFailure,
+    ::testing::Values(TNamedFailure { "edtMaxSAG", "1-2", "Max. SAG: '1-2' is not a valid floating point value" },
+        TNamedFailure {
+            "edtMinClearance", ".", "Min. clearance ground to wire: '.' is not a valid floating point value" },
+        TNamedFailure { "edtL3", "-", "L3: '-' is not a valid floating point value" },
+        TNamedFailure { "edtElPole1", "5-", "Pole 1: '5-' is not a valid floating point value" },
+        TNamedFailure { "edtC", "-", "C: '-' is not a valid floating point value" }));
 
 // Said when the field is left; the value is kept, as the user may be about
 // to change the other one.
@@ -258,8 +274,9 @@ TEST_F(MainWindow, MinimumSAGAboveTheMaximumIsSaidWhenTheFieldIsLeft)
 {
     Open("box.xml"); // SAGs 3.5 and 6
     Enter(Field("edtMinimumSAG"), "7");
-    EXPECT_EQ(Ask.LastText(), "Min. SAG 7 ft is above Max. SAG 6 ft: the sequence cannot be calculated until the "
-                              "maximum is at least the minimum.");
+    EXPECT_EQ(Ask.LastText(),
+        "Min. SAG 7 ft is above Max. SAG 6 ft: the sequence cannot be calculated until the "
+        "maximum is at least the minimum.");
     EXPECT_EQ(Ask.Asked.back().Kind, TMessageKind::Warning);
     EXPECT_DOUBLE_EQ(Shown().MinSAG, 7);
     Enter(Field("edtMaxSAG"), "5.5");
@@ -283,7 +300,7 @@ TEST_F(MainWindow, WiresPageHeadsTheSegmentWeightInPounds)
 TEST_F(MainWindow, LengthOfZeroOrLessIsRefused)
 {
     Open("box.xml");
-    for (const QString typed : {"", "0", "-5"}) {
+    for (const QString typed : { "", "0", "-5" }) {
         Enter(Field("edtL1"), typed);
         EXPECT_EQ(Ask.LastText(), "The length of span 1 must be greater than 0.");
         EXPECT_EQ(Shown().Spans.FindByNumber(1)->Signals.Count(), 1);
@@ -294,7 +311,7 @@ TEST_F(MainWindow, LengthOfZeroOrLessIsRefused)
 TEST_F(MainWindow, ShorterLengthAsksBeforeDroppingSignals)
 {
     Open("box.xml");
-    Ask.Answers = {QMessageBox::Cancel, QMessageBox::Yes};
+    Ask.Answers = { QMessageBox::Cancel, QMessageBox::Yes };
     Enter(Field("edtL1"), "40");
     EXPECT_TRUE(Ask.LastText().startsWith("1 signal(s) or sign(s) of span 1")) << Ask.LastText().toStdString();
     EXPECT_DOUBLE_EQ(Shown().Spans.FindByNumber(1)->Length, 100);
@@ -309,7 +326,9 @@ struct TRefusalCase {
     QString Message;
 };
 
-class MainWindowElevations : public MainWindow, public ::testing::WithParamInterface<TRefusalCase> {};
+class MainWindowElevations : public MainWindow, public ::testing::WithParamInterface<TRefusalCase>
+{
+};
 
 TEST_P(MainWindowElevations, RefusedClickIsReportedAndUndoneOnScreen)
 {
@@ -322,11 +341,11 @@ TEST_P(MainWindowElevations, RefusedClickIsReportedAndUndoneOnScreen)
     EXPECT_FALSE(Box(c.Box)->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MainWindowElevations, ::testing::Values(
-    TRefusalCase{"add_h", "cbU", "both U and C elevations"},
-    TRefusalCase{"add_delta", "cbU", "more than 2 elevations."},
-    TRefusalCase{"add_hybrid", "cbU", "more than 2 elevations of (U, V, C, D)."},
-    TRefusalCase{"add_box", "cbT", "more than 3 elevations."}));
+INSTANTIATE_TEST_SUITE_P(Table, MainWindowElevations,
+    ::testing::Values(TRefusalCase { "add_h", "cbU", "both U and C elevations" },
+        TRefusalCase { "add_delta", "cbU", "more than 2 elevations." },
+        TRefusalCase { "add_hybrid", "cbU", "more than 2 elevations of (U, V, C, D)." },
+        TRefusalCase { "add_box", "cbT", "more than 3 elevations." }));
 
 TEST_F(MainWindow, AcceptedElevationClickShowsTheFieldAndMarks)
 {
@@ -345,7 +364,7 @@ TEST_F(MainWindow, RemoveSequenceTwoOfThreeRenumbersAndRebuildsTheTree)
     Trigger("add_h");
     Window.findChild<QTreeWidget *>("tvSpanWireList")->setCurrentItem(Root()->child(1));
     EXPECT_EQ(Window.CurrentSequence(), 2);
-    Ask.Answers = {QMessageBox::Yes};
+    Ask.Answers = { QMessageBox::Yes };
     Trigger("remove_sequence");
     EXPECT_EQ(Ask.LastText(), "Do you really want to delete the sequence identified by 2 - WYE?");
     ASSERT_EQ(Root()->childCount(), 2);
@@ -398,7 +417,7 @@ TEST_F(MainWindow, CloseQuestionOnlyWhenSomethingChanged)
     Window.show();
     QApplication::setActiveWindow(&Window);
     Enter(Field("edtA1"), "50");
-    Ask.Answers = {QMessageBox::Cancel};
+    Ask.Answers = { QMessageBox::Cancel };
     EXPECT_FALSE(Window.close());
     ASSERT_EQ(Ask.Asked.size(), 1u);
     EXPECT_EQ(Ask.LastText(), SaveQuestion);
@@ -412,7 +431,7 @@ TEST_F(MainWindow, SaveAndExitCommitTheFocusedFieldFirst)
     test::ScratchFolder folder;
     Open("box.xml");
     const QString path = QString::fromStdString(folder.Path("saved.xml"));
-    Ask.FileNames = {path};
+    Ask.FileNames = { path };
     Project().FileName.clear();
     TypeInto(Field("edtMaxSAG"), "12");
     Trigger("save");
@@ -421,7 +440,7 @@ TEST_F(MainWindow, SaveAndExitCommitTheFocusedFieldFirst)
     EXPECT_NE(ReadFileText(path.toStdString()).find("<SEQUENCE_MAX_SAG>12</SEQUENCE_MAX_SAG>"), std::string::npos);
 
     TypeInto(Field("edtMaxSAG"), "8");
-    Ask.Answers = {QMessageBox::Cancel};
+    Ask.Answers = { QMessageBox::Cancel };
     EXPECT_FALSE(Window.close());
     EXPECT_DOUBLE_EQ(Shown().MaxSAG, 8);
     EXPECT_EQ(Ask.LastText(), SaveQuestion);
@@ -434,11 +453,11 @@ TEST_F(MainWindow, FailedOpenKeepsTheOpenProject)
     Enter(Field("edtA1"), "50");
     const std::string bad = folder.Path("bad.xml");
     folder.Write("bad.xml", "<XML><TARVO_CONFIGURATIONS><BOX_SEQUENCE><SEQUENCE_MIN_SAG>x</SEQUENCE_MIN_SAG>");
-    Ask.FileNames = {QString::fromStdString(bad)};
-    Ask.Answers = {QMessageBox::Discard};
+    Ask.FileNames = { QString::fromStdString(bad) };
+    Ask.Answers = { QMessageBox::Discard };
     Trigger("open");
-    EXPECT_TRUE(Ask.LastText().startsWith("Cannot open <" + QString::fromStdString(bad)
-                                          + ">. The file is not a TARVO file or it is corrupted."))
+    EXPECT_TRUE(Ask.LastText().startsWith(
+        "Cannot open <" + QString::fromStdString(bad) + ">. The file is not a TARVO file or it is corrupted."))
         << Ask.LastText().toStdString();
     EXPECT_TRUE(Ask.LastText().contains("the file is damaged or cut short")) << "the reader's reason follows";
     EXPECT_EQ(Project().FileName, Example("box.xml").toStdString());
@@ -449,10 +468,11 @@ TEST_F(MainWindow, FailedOpenKeepsTheOpenProject)
 TEST_F(MainWindow, OpenNamesWhatTheFileHeldWithoutAPlace)
 {
     test::ScratchFolder folder;
-    folder.Write("stray.xml", "<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
-                              "<WIRE><WIRE_NUMBER>4</WIRE_NUMBER><SIGNAL></SIGNAL></WIRE>"
-                              "</WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
-    Ask.FileNames = {QString::fromStdString(folder.Path("stray.xml"))};
+    folder.Write("stray.xml",
+        "<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
+        "<WIRE><WIRE_NUMBER>4</WIRE_NUMBER><SIGNAL></SIGNAL></WIRE>"
+        "</WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
+    Ask.FileNames = { QString::fromStdString(folder.Path("stray.xml")) };
     Trigger("open");
     ASSERT_EQ(Project().Count(), 1);
     EXPECT_TRUE(Ask.LastText().contains("WIRE_NUMBER 4 names no span (spans 1 to 3); the element was skipped, "
@@ -479,15 +499,15 @@ TEST_F(MainWindow, OpenRenumbersTheSequencesAndSaysSo)
         int Second;
         const char *Said;
     } cases[] = {
-        {"gap.xml", 5, "were numbered 1, 5 and are now numbered 1, 2, in the order they stand"},
-        {"repeat.xml", 1, "were numbered 1, 1 and are now numbered 1, 2, in the order they stand"},
+        { "gap.xml", 5, "were numbered 1, 5 and are now numbered 1, 2, in the order they stand" },
+        { "repeat.xml", 1, "were numbered 1, 1 and are now numbered 1, 2, in the order they stand" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        folder.Write(c.Name, "<XML><TARVO_CONFIGURATIONS>" + wye(1, "North") + wye(c.Second, "South")
-                                 + "</TARVO_CONFIGURATIONS></XML>");
-        Ask.FileNames = {QString::fromStdString(folder.Path(c.Name))};
-        Ask.Answers = {QMessageBox::Yes};
+        folder.Write(c.Name,
+            "<XML><TARVO_CONFIGURATIONS>" + wye(1, "North") + wye(c.Second, "South") + "</TARVO_CONFIGURATIONS></XML>");
+        Ask.FileNames = { QString::fromStdString(folder.Path(c.Name)) };
+        Ask.Answers = { QMessageBox::Yes };
         QTest::keyClick(&Window, Qt::Key_O, Qt::ControlModifier);
 
         ASSERT_EQ(Project().Count(), 2);
@@ -507,7 +527,7 @@ TEST_F(MainWindow, CancelledOpenDialogAsksNothing)
 {
     Open("box.xml");
     Enter(Field("edtA1"), "50");
-    Ask.FileNames = {""};
+    Ask.FileNames = { "" };
     Trigger("open");
     EXPECT_TRUE(Ask.Asked.empty());
     EXPECT_EQ(Project().Count(), 1);
@@ -518,7 +538,7 @@ TEST_F(MainWindow, FailedSaveNamesThePathAndStaysModified)
     Open("box.xml");
     Enter(Field("edtA1"), "50");
     const QString path = QStringLiteral("/nonexistent-folder/x.xml");
-    Ask.FileNames = {path};
+    Ask.FileNames = { path };
     Trigger("save_as");
     EXPECT_TRUE(Ask.LastText().contains(path)) << Ask.LastText().toStdString();
     EXPECT_TRUE(Window.Document().IsModified());
@@ -553,7 +573,7 @@ TEST_F(MainWindow, EditsUndoneGiveTheOpenedFileByteForByte)
 
 TEST_F(MainWindow, RecentFilesListTheLastProjectsOpened)
 {
-    for (const char *name : {"simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml"})
+    for (const char *name : { "simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml" })
         Open(name);
     const QList<QAction *> recent = Window.findChild<QMenu *>("recent_files")->actions();
     ASSERT_EQ(recent.size(), 5);
@@ -588,8 +608,8 @@ TEST_F(MainWindow, SaveAsAsksBeforeOverwritingAndDoesNothingWithoutSequences)
     Enter(Field("edtA1"), "50");
     folder.Write("old.xml", "keep");
     const QString path = QString::fromStdString(folder.Path("old.xml"));
-    Ask.FileNames = {path};
-    Ask.Answers = {QMessageBox::No};
+    Ask.FileNames = { path };
+    Ask.Answers = { QMessageBox::No };
     Trigger("save_as");
     EXPECT_EQ(Ask.LastText(), "A file <" + path + "> already exists. Do you want overwrite it?");
     EXPECT_EQ(folder.Read("old.xml"), "keep");
@@ -599,7 +619,7 @@ TEST_F(MainWindow, SaveAsAsksBeforeOverwritingAndDoesNothingWithoutSequences)
 TEST_F(MainWindow, DroppedProjectFileIsOpened)
 {
     auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(Example("wye.xml"))});
+    data->setUrls({ QUrl::fromLocalFile(Example("wye.xml")) });
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Window, &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -652,7 +672,7 @@ TEST_F(MainWindow, DisablingVariableWiresAsksFirst)
     QCheckBox *wires = Box("cbEnableWires");
     wires->click();
     EXPECT_TRUE(Shown().VariableWires);
-    Ask.Answers = {QMessageBox::Cancel, QMessageBox::Ok};
+    Ask.Answers = { QMessageBox::Cancel, QMessageBox::Ok };
     wires->click();
     EXPECT_EQ(Ask.LastText(), "Disabling variable wire weight, the segments will be reset to 0.517 lbs/ft.");
     EXPECT_TRUE(Shown().VariableWires);
@@ -681,9 +701,8 @@ TEST(MainWindowStart, PictureBesideTheProgramGreetsANewProject)
     window.resize(800, 600);
     window.show();
     auto *drawing = window.findChild<QWidget *>("imgSpanWire");
-    const auto centre = [drawing] {
-        return drawing->grab().toImage().pixelColor(drawing->width() / 2, drawing->height() / 2);
-    };
+    const auto centre
+        = [drawing] { return drawing->grab().toImage().pixelColor(drawing->width() / 2, drawing->height() / 2); };
     EXPECT_EQ(centre(), QColor(10, 200, 30));
 
     ASSERT_TRUE(window.OpenFile(Example("simple.xml")));

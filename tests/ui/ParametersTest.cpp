@@ -1,11 +1,11 @@
 // The parameters dialog through the main window's command, with a scripted
 // user and a settings file in a scratch folder.
-#include "KorvelEditComp.h"
-#include "MainFRM.h"
-#include "ParametersFRM.h"
 #include "../support/ScratchFolder.h"
 #include "../support/ScriptedAsk.h"
 #include "../support/WhenModal.h"
+#include "KorvelEditComp.h"
+#include "MainFRM.h"
+#include "ParametersFRM.h"
 #include "uGlobalSettings.h"
 
 #include <QAction>
@@ -26,7 +26,8 @@ using corvadel::test::TWhenModal;
 
 namespace {
 
-class ParametersDialog : public ::testing::Test {
+class ParametersDialog : public ::testing::Test
+{
 protected:
     ParametersDialog()
         : Window(Settings, Ask, {})
@@ -146,8 +147,8 @@ TEST_F(ParametersDialog, OkWritesExactlyTheChangedKeys)
     for (int i = 0; i < after.size(); ++i)
         if (after[i] != before[i])
             changed << after[i];
-    EXPECT_EQ(changed, QStringList({"Resize Form=N", "Print Loaded Profiles=Y", "Min Signal Clearance=17.5",
-                                    "Ring Color=32768"}));
+    EXPECT_EQ(changed,
+        QStringList({ "Resize Form=N", "Print Loaded Profiles=Y", "Min Signal Clearance=17.5", "Ring Color=32768" }));
 }
 
 TEST_F(ParametersDialog, CancelLeavesSettingsAndFileByteForByte)
@@ -196,10 +197,10 @@ TEST_F(ParametersDialog, ANegativeValueOrADesignFactorOfZeroIsRefused)
         const char *Text;
         const char *Message;
     } cases[] = {
-        {"edtWireWeight", "-1", "Weight of Wire (lbs/ft): -1 cannot be negative."},
-        {"edtMinSignalClearance", "-0.5", "Min. clearance pavement to signal bottom (ft): -0.5 cannot be negative."},
-        {"edtDefaultDesignFactor", "0", "Default Design Factor;: 0 must be greater than 0."},
-        {"edtDefaultDesignFactor", "", "Default Design Factor;: 0 must be greater than 0."},
+        { "edtWireWeight", "-1", "Weight of Wire (lbs/ft): -1 cannot be negative." },
+        { "edtMinSignalClearance", "-0.5", "Min. clearance pavement to signal bottom (ft): -0.5 cannot be negative." },
+        { "edtDefaultDesignFactor", "0", "Default Design Factor;: 0 must be greater than 0." },
+        { "edtDefaultDesignFactor", "", "Default Design Factor;: 0 must be greater than 0." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " '" + c.Text + "'");
@@ -233,7 +234,8 @@ TEST_F(ParametersDialog, AnUnwritableFileIsNamedAndTheSettingsStayForTheSession)
     });
     ASSERT_EQ(Ask.Asked.size(), 1u);
     EXPECT_EQ(Ask.Asked[0].Kind, TMessageKind::Error);
-    EXPECT_TRUE(Ask.LastText().contains(QString::fromStdString(Settings.SettingsPath()))) << Ask.LastText().toStdString();
+    EXPECT_TRUE(Ask.LastText().contains(QString::fromStdString(Settings.SettingsPath())))
+        << Ask.LastText().toStdString();
     EXPECT_EQ(Settings.Parameters.WindPressure, 50);
 }
 

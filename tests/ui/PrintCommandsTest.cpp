@@ -1,8 +1,8 @@
 // The print commands of the main window: preview, printing, Print Setup,
 // Export PDF and the input sheets, with a scripted user.
-#include "MainFRM.h"
 #include "../support/ScratchFolder.h"
 #include "../support/ScriptedAsk.h"
+#include "MainFRM.h"
 #include "uGlobalSettings.h"
 #include "uPrintJob.h"
 #include "uProjectDocument.h"
@@ -47,8 +47,9 @@ class PrintCommands : public ::testing::Test
 {
 protected:
     PrintCommands()
-        : Window(Settings, Ask, {[](QWidget *, const TWireConfigurationList &, const TGlobalSetting &, int) {},
-                                 [this](QWidget *, const QString &listing) { ErrorListings << listing; }})
+        : Window(Settings, Ask,
+            { [](QWidget *, const TWireConfigurationList &, const TGlobalSetting &, int) {},
+                [this](QWidget *, const QString &listing) { ErrorListings << listing; } })
     {
         Ask.PdfPath = QString::fromStdString(Folder.Path("printed.pdf"));
         Window.show();
@@ -87,12 +88,12 @@ protected:
 
 TEST_F(PrintCommands, NeedASequence)
 {
-    for (const char *name : {"print", "print_preview", "export_pdf"})
+    for (const char *name : { "print", "print_preview", "export_pdf" })
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
-    for (const char *name : {"print_setup", "input_simple", "input_box"})
+    for (const char *name : { "print_setup", "input_simple", "input_box" })
         EXPECT_TRUE(Action(name)->isEnabled()) << name;
     Open("wye.xml");
-    for (const char *name : {"print", "print_preview", "export_pdf"})
+    for (const char *name : { "print", "print_preview", "export_pdf" })
         EXPECT_TRUE(Action(name)->isEnabled()) << name;
     EXPECT_EQ(Action("export_pdf")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_EQ(Action("export_pdf")->text(), QString::fromUtf8("Export PDF\u2026"));
@@ -110,7 +111,7 @@ TEST_F(PrintCommands, PreviewShowsTheWholeJobAfterACalculation)
 TEST_F(PrintCommands, PreviewLeavesTheChosenCopiesAsTheyWere)
 {
     Open("simple.xml");
-    Ask.PrinterAnswers = {true, true};
+    Ask.PrinterAnswers = { true, true };
     Ask.Copies = 3;
     Action("print_setup")->trigger();
     EXPECT_GT(PreviewPages("print_preview"), 0);
@@ -120,7 +121,7 @@ TEST_F(PrintCommands, PreviewLeavesTheChosenCopiesAsTheyWere)
 
 TEST_F(PrintCommands, InputSheetsPreviewOnePage)
 {
-    for (const char *name : {"input_simple", "input_wye", "input_h", "input_delta", "input_hybrid", "input_box"})
+    for (const char *name : { "input_simple", "input_wye", "input_h", "input_delta", "input_hybrid", "input_box" })
         EXPECT_EQ(PreviewPages(name), 1) << name;
 }
 
@@ -128,12 +129,12 @@ TEST_F(PrintCommands, AFailedCalculationShowsTheErrorsAndPrintsNothing)
 {
     Open("simple.xml");
     Window.Document().Edit(QStringLiteral("break"), TStepScope::OfSequence(1),
-                           [](TWireConfigurationList &project) { project.FindByNumber(1)->Spans.SetLengthOf(1, 0); });
+        [](TWireConfigurationList &project) { project.FindByNumber(1)->Spans.SetLengthOf(1, 0); });
     EXPECT_EQ(PreviewPages("print_preview"), -1);
-    Ask.PrinterAnswers = {true};
+    Ask.PrinterAnswers = { true };
     Action("print")->trigger();
     const std::string pdf = Folder.Path("exported.pdf");
-    Ask.FileNames = {QString::fromStdString(pdf)};
+    Ask.FileNames = { QString::fromStdString(pdf) };
     Action("export_pdf")->trigger();
     EXPECT_EQ(ErrorListings.size(), 3);
     EXPECT_EQ(Folder.FileCount(), 0);
@@ -142,11 +143,11 @@ TEST_F(PrintCommands, AFailedCalculationShowsTheErrorsAndPrintsNothing)
 TEST_F(PrintCommands, PrintGoesToTheChosenPrinterOnlyWhenTheDialogIsAccepted)
 {
     Open("wye.xml");
-    Ask.PrinterAnswers = {false};
+    Ask.PrinterAnswers = { false };
     Action("print")->trigger();
     EXPECT_EQ(Folder.FileCount(), 0);
     EXPECT_TRUE(Project().FindByNumber(1)->Results.Empty()) << "a cancelled print calculates nothing";
-    Ask.PrinterAnswers = {true};
+    Ask.PrinterAnswers = { true };
     Ask.Copies = 2;
     Ask.Collate = true;
     Action("print")->trigger();
@@ -157,15 +158,15 @@ TEST_F(PrintCommands, ExportPdfWritesTheJobAndAsksBeforeOverwriting)
 {
     Open("wye.xml");
     const std::string pdf = Folder.Path("exported.pdf");
-    Ask.FileNames = {QString::fromStdString(pdf)};
+    Ask.FileNames = { QString::fromStdString(pdf) };
     Action("export_pdf")->trigger();
     EXPECT_TRUE(test::ScratchFolder::ReadBytes(pdf).starts_with("%PDF"));
     Folder.Write("exported.pdf", "kept");
-    Ask.FileNames = {QString::fromStdString(pdf)};
-    Ask.Answers = {QMessageBox::No};
+    Ask.FileNames = { QString::fromStdString(pdf) };
+    Ask.Answers = { QMessageBox::No };
     Action("export_pdf")->trigger();
     EXPECT_EQ(Folder.Read("exported.pdf"), "kept");
-    Ask.FileNames = {QString()};
+    Ask.FileNames = { QString() };
     Action("export_pdf")->trigger();
     EXPECT_EQ(Folder.Read("exported.pdf"), "kept");
 }
@@ -174,16 +175,16 @@ TEST_F(PrintCommands, ExportIntoAFolderThatCannotBeWrittenSaysSo)
 {
     Open("wye.xml");
     const std::string pdf = Folder.Path("no/such/folder/out.pdf");
-    Ask.FileNames = {QString::fromStdString(pdf)};
+    Ask.FileNames = { QString::fromStdString(pdf) };
     Action("export_pdf")->trigger();
     EXPECT_TRUE(Ask.LastText().contains(QString::fromStdString(pdf))) << Ask.LastText().toStdString();
 }
 
 TEST(PrintCopies, CollatedCopiesAreWholeJobsOneAfterTheOther)
 {
-    EXPECT_EQ(TPrintJob::CopyPlan(3, true), (TCopyPlan {3, 1}));
-    EXPECT_EQ(TPrintJob::CopyPlan(3, false), (TCopyPlan {1, 3}));
-    EXPECT_EQ(TPrintJob::CopyPlan(0, true), (TCopyPlan {1, 1}));
+    EXPECT_EQ(TPrintJob::CopyPlan(3, true), (TCopyPlan { 3, 1 }));
+    EXPECT_EQ(TPrintJob::CopyPlan(3, false), (TCopyPlan { 1, 3 }));
+    EXPECT_EQ(TPrintJob::CopyPlan(0, true), (TCopyPlan { 1, 1 }));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The project detail dialog on its own and through New and its command.
+#include "../support/ScriptedAsk.h"
+#include "../support/WhenModal.h"
 #include "KorvelEditComp.h"
 #include "MainFRM.h"
 #include "ProjectDetailFRM.h"
-#include "../support/ScriptedAsk.h"
-#include "../support/WhenModal.h"
 #include "uGlobalSettings.h"
 #include "uProjectDocument.h"
 #include "uWires.h"
@@ -31,7 +31,7 @@ TEST(ProjectDetail, NameAndAuthorTakeAtMost25TypedCharacters)
     TTARVOParameters parameters;
     TWireConfigurationList project(parameters);
     TfrmProjectDetail dialog(project);
-    for (const char *name : {"edtProjectName", "edtAuthor"}) {
+    for (const char *name : { "edtProjectName", "edtAuthor" }) {
         SCOPED_TRACE(name);
         auto *edit = dialog.findChild<TKorvelEdit *>(QLatin1String(name));
         ASSERT_NE(edit, nullptr);
@@ -63,8 +63,8 @@ TEST(ProjectDetail, TheDateKeepsItsTimeOfDayAndTheLastRevisionIsOnlyShown)
 {
     TTARVOParameters parameters;
     TWireConfigurationList project(parameters);
-    project.ProjectDate = {2026, 3, 14, 15, 9, 26};
-    project.LastRevision = {2026, 11, 2, 8, 0, 0};
+    project.ProjectDate = { 2026, 3, 14, 15, 9, 26 };
+    project.LastRevision = { 2026, 11, 2, 8, 0, 0 };
     TfrmProjectDetail dialog(project);
     auto *revision = dialog.findChild<QLineEdit *>("edtLastRevision");
     EXPECT_EQ(revision->text(), "11/02/2026");
@@ -73,11 +73,12 @@ TEST(ProjectDetail, TheDateKeepsItsTimeOfDayAndTheLastRevisionIsOnlyShown)
     EXPECT_TRUE(date->calendarPopup());
     date->setDate(QDate(2026, 4, 1));
     dialog.Store(project);
-    EXPECT_EQ(project.ProjectDate, (TDateTime{2026, 4, 1, 15, 9, 26}));
-    EXPECT_EQ(project.LastRevision, (TDateTime{2026, 11, 2, 8, 0, 0}));
+    EXPECT_EQ(project.ProjectDate, (TDateTime { 2026, 4, 1, 15, 9, 26 }));
+    EXPECT_EQ(project.LastRevision, (TDateTime { 2026, 11, 2, 8, 0, 0 }));
 }
 
-class ProjectDetailCommand : public ::testing::Test {
+class ProjectDetailCommand : public ::testing::Test
+{
 protected:
     ProjectDetailCommand()
         : Window(Settings, Ask, {})

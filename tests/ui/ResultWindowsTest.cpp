@@ -1,12 +1,12 @@
 // The result, combination, warp and error windows on calculated examples.
+#include "../support/NamedCase.h"
+#include "../support/ScriptedAsk.h"
 #include "CombinationResultFRM.h"
 #include "DisplayResultFRM.h"
 #include "ErrorMessageFRM.h"
 #include "KorvelEditComp.h"
 #include "MainFRM.h"
 #include "WarpResultFRM.h"
-#include "../support/NamedCase.h"
-#include "../support/ScriptedAsk.h"
 #include "uCalculationRun.h"
 #include "uCombination.h"
 #include "uGlobalSettings.h"
@@ -22,8 +22,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -47,7 +47,8 @@ std::string Example(const char *name)
     return std::string(CORVADEL_SOURCE_DIR "/examples/") + name;
 }
 
-class ResultWindow : public ::testing::Test {
+class ResultWindow : public ::testing::Test
+{
 protected:
     // Opens and calculates an example; `before` may change it first.
     void Calculate(const char *example, const std::function<void(TWireConfigurationList &)> &before = {})
@@ -82,7 +83,7 @@ protected:
     }
 
     TGlobalSetting Settings;
-    TWireConfigurationList Project {Settings.Parameters};
+    TWireConfigurationList Project { Settings.Parameters };
     std::unique_ptr<TfrmDisplayResult> Shown;
 };
 
@@ -93,7 +94,9 @@ struct BalanceCase : TNamedCase {
     const char *Sentence;
 };
 
-class ResultWindowBalance : public ResultWindow, public ::testing::WithParamInterface<BalanceCase> {};
+class ResultWindowBalance : public ResultWindow, public ::testing::WithParamInterface<BalanceCase>
+{
+};
 
 TEST_P(ResultWindowBalance, StatusPanelSaysHowToBalance)
 {
@@ -107,18 +110,18 @@ TEST_P(ResultWindowBalance, StatusPanelSaysHowToBalance)
     EXPECT_EQ(Child<QPushButton>("btnWarpResult")->isHidden(), !c.AnglesChanged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ResultWindowBalance, ::testing::Values(
-    BalanceCase{{"BoxWithinOneDegree"}, "box.xml", 0.5, false, "System is in balance"},
-    BalanceCase{{"BoxAtOneDegree"}, "box.xml", -1, false, "System is in balance"},
-    BalanceCase{{"BoxAnglesChanged"}, "box.xml", 0.2, true, "System is in balance (Input Angles Changed)"},
-    BalanceCase{{"BoxCounterclockwise"}, "box.xml", -2.25, false,
-                "For system balance rotate pole two 2.25 degree(s) counterclockwise"},
-    BalanceCase{{"BoxJustPastOneDegree"}, "box.xml", -1.004, false,
-                "For system balance rotate pole two 1.00 degree(s) counterclockwise"},
-    BalanceCase{{"DeltaClockwise"}, "delta.xml", 3, false,
-                "For system balance rotate pole two 3.00 degree(s) clockwise"},
-    BalanceCase{{"WyeSaysNothing"}, "wye.xml", 5, false, ""},
-    BalanceCase{{"SimpleSaysNothing"}, "simple.xml", -7, false, ""}),
+INSTANTIATE_TEST_SUITE_P(Table, ResultWindowBalance,
+    ::testing::Values(BalanceCase { { "BoxWithinOneDegree" }, "box.xml", 0.5, false, "System is in balance" },
+        BalanceCase { { "BoxAtOneDegree" }, "box.xml", -1, false, "System is in balance" },
+        BalanceCase { { "BoxAnglesChanged" }, "box.xml", 0.2, true, "System is in balance (Input Angles Changed)" },
+        BalanceCase { { "BoxCounterclockwise" }, "box.xml", -2.25, false,
+            "For system balance rotate pole two 2.25 degree(s) counterclockwise" },
+        BalanceCase { { "BoxJustPastOneDegree" }, "box.xml", -1.004, false,
+            "For system balance rotate pole two 1.00 degree(s) counterclockwise" },
+        BalanceCase { { "DeltaClockwise" }, "delta.xml", 3, false,
+            "For system balance rotate pole two 3.00 degree(s) clockwise" },
+        BalanceCase { { "WyeSaysNothing" }, "wye.xml", 5, false, "" },
+        BalanceCase { { "SimpleSaysNothing" }, "simple.xml", -7, false, "" }),
     corvadel::test::CaseName());
 
 struct FormatCase : TNamedCase {
@@ -127,7 +130,9 @@ struct FormatCase : TNamedCase {
     const char *Text;
 };
 
-class ResultFormats : public ::testing::TestWithParam<FormatCase> {};
+class ResultFormats : public ::testing::TestWithParam<FormatCase>
+{
+};
 
 TEST_P(ResultFormats, FixedTextKeepsItsDecimals)
 {
@@ -135,13 +140,12 @@ TEST_P(ResultFormats, FixedTextKeepsItsDecimals)
     EXPECT_EQ(FixedText(c.Value, c.Width, c.Digits), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ResultFormats, ::testing::Values(
-    FormatCase{{"RelationOfOne"}, 1, 8, 5, "1.00000"},
-    FormatCase{{"Relation"}, 0.4321987, 8, 5, "0.43220"},
-    FormatCase{{"NegativeDifference"}, -3.456, 8, 2, "-3.46"},
-    FormatCase{{"Tension"}, 1234.5678, 8, 3, "1234.568"},
-    FormatCase{{"Moment"}, 350248.627, 10, 2, "350248.63"},
-    FormatCase{{"Zero"}, 0, 8, 2, "0.00"}),
+INSTANTIATE_TEST_SUITE_P(Table, ResultFormats,
+    ::testing::Values(FormatCase { { "RelationOfOne" }, 1, 8, 5, "1.00000" },
+        FormatCase { { "Relation" }, 0.4321987, 8, 5, "0.43220" },
+        FormatCase { { "NegativeDifference" }, -3.456, 8, 2, "-3.46" },
+        FormatCase { { "Tension" }, 1234.5678, 8, 3, "1234.568" },
+        FormatCase { { "Moment" }, 350248.627, 10, 2, "350248.63" }, FormatCase { { "Zero" }, 0, 8, 2, "0.00" }),
     corvadel::test::CaseName());
 
 TEST_F(ResultWindow, GridsCarryTheirHeadersAndFormats)
@@ -160,7 +164,8 @@ TEST_F(ResultWindow, GridsCarryTheirHeadersAndFormats)
     for (int column = 0; column < 8; ++column) {
         EXPECT_TRUE(fiveDecimals.match(spans->Cell(0, column)).hasMatch()) << spans->Cell(0, column).toStdString();
         for (int row = 1; row < 5; ++row)
-            EXPECT_TRUE(twoDecimals.match(spans->Cell(row, column)).hasMatch()) << spans->Cell(row, column).toStdString();
+            EXPECT_TRUE(twoDecimals.match(spans->Cell(row, column)).hasMatch())
+                << spans->Cell(row, column).toStdString();
     }
     EXPECT_EQ(spans->Cell(4, 2).toDouble(), std::round(result.SpanResults.FindBySpanNumber(3)->SAG * 100) / 100);
 
@@ -208,15 +213,14 @@ TEST_F(ResultWindow, SignalPanelHiddenAndUnfilledWithoutRelativeSignal)
 
 TEST_F(ResultWindow, OneTabWhenBothSagsAreEqual)
 {
-    Calculate("intersection.xml", [](TWireConfigurationList &project) {
-        project.Objects(1)->MinSAG = project.Objects(1)->MaxSAG;
-    });
-    EXPECT_EQ(Tabs(), QStringList({"Max. SAG", "Min. SAG"}));
+    Calculate("intersection.xml",
+        [](TWireConfigurationList &project) { project.Objects(1)->MinSAG = project.Objects(1)->MaxSAG; });
+    EXPECT_EQ(Tabs(), QStringList({ "Max. SAG", "Min. SAG" }));
     auto *sequences = Child<QComboBox>("cbSequenceList");
     ASSERT_EQ(sequences->count(), 3);
     EXPECT_EQ(sequences->itemText(1).toStdString(), Project.Objects(1)->DisplayName());
     sequences->setCurrentIndex(1);
-    EXPECT_EQ(Tabs(), QStringList({"Max. SAG"}));
+    EXPECT_EQ(Tabs(), QStringList({ "Max. SAG" }));
     EXPECT_EQ(Window().ShownSequence(), Project.Objects(1));
     EXPECT_EQ(Grid("sgSpanResults")->columnCount(), 1);
 }
@@ -226,8 +230,8 @@ TEST_F(ResultWindow, OneTabWhenBothSagsAreEqual)
 TEST_F(ResultWindow, SequenceSelectorIsNotSizedByItsLongestName)
 {
     const std::string longName(200, 'W');
-    Calculate("intersection.xml",
-              [&](TWireConfigurationList &project) { project.Objects(2)->Identification = longName; });
+    Calculate(
+        "intersection.xml", [&](TWireConfigurationList &project) { project.Objects(2)->Identification = longName; });
     auto *sequences = Child<QComboBox>("cbSequenceList");
     const QString shown = QString::fromStdString(Project.Objects(2)->DisplayName());
     EXPECT_LT(sequences->sizeHint().width(), sequences->fontMetrics().horizontalAdvance(shown) / 2);
@@ -247,7 +251,7 @@ TEST_F(ResultWindow, MinSagTabShowsTheMinimumResult)
 
 TEST_F(ResultWindow, WarningShowsTheDesignFactorOnlyWhenTheCalculatedOneIsBelow)
 {
-    for (double designFactor : {100.0, 0.5}) {
+    for (double designFactor : { 100.0, 0.5 }) {
         SCOPED_TRACE(designFactor);
         Shown.reset();
         Project.FreeAll();
@@ -278,7 +282,7 @@ TEST_F(ResultWindow, ButtonsOpenTheCombinationAndWarpWindows)
     Child<QTabBar>("tbSAG")->setCurrentIndex(1);
     Child<QPushButton>("btnCombinations")->click();
     Child<QPushButton>("btnWarpResult")->click();
-    EXPECT_EQ(opened, QStringList({"Combination Result [MAX SAG]", "Combination Result [MIN SAG]", "Warp Results"}));
+    EXPECT_EQ(opened, QStringList({ "Combination Result [MAX SAG]", "Combination Result [MIN SAG]", "Warp Results" }));
 }
 
 // examples/box.xml with A1 = 20 and the adjustment on: the button opens the
@@ -297,10 +301,9 @@ TEST_F(ResultWindow, WarpResultsShowTheBalancedPlan)
             fields[field->objectName()] = field->text();
     };
     QTest::mouseClick(Child<QPushButton>("btnWarpResult"), Qt::LeftButton);
-    const std::map<QString, QString> expected = {
-        {"edtA1", "20.00"}, {"edtA2", "97.95"}, {"edtA7", "95.00"}, {"edtA8", "61.04"},
-        {"edtL1", "100.00"}, {"edtL2", "60.16"}, {"edtL7", "42.77"}, {"edtL8", "90.00"},
-        {"edtRotPole1", "0.00"}, {"edtRotPole2", "8.09"}};
+    const std::map<QString, QString> expected = { { "edtA1", "20.00" }, { "edtA2", "97.95" }, { "edtA7", "95.00" },
+        { "edtA8", "61.04" }, { "edtL1", "100.00" }, { "edtL2", "60.16" }, { "edtL7", "42.77" }, { "edtL8", "90.00" },
+        { "edtRotPole1", "0.00" }, { "edtRotPole2", "8.09" } };
     for (const auto &[name, text] : expected)
         EXPECT_EQ(fields[name], text) << name.toStdString();
 }
@@ -324,10 +327,10 @@ TEST_F(ResultWindow, CombinationWithoutAResultForTheCaseShowsEmptyCells)
     // The first combination joins sequences 1 and 2: without a minimum-SAG
     // result for 2 it has none for that case.
     Calculate("intersection.xml", [](TWireConfigurationList &project) {
-        project.FindByNumber(project.Combinations.Objects(0)->SequenceB)->MinSAG =
-            project.FindByNumber(project.Combinations.Objects(0)->SequenceB)->MaxSAG;
+        project.FindByNumber(project.Combinations.Objects(0)->SequenceB)->MinSAG
+            = project.FindByNumber(project.Combinations.Objects(0)->SequenceB)->MaxSAG;
     });
-    for (bool atMaxSAG : {true, false}) {
+    for (bool atMaxSAG : { true, false }) {
         SCOPED_TRACE(atMaxSAG);
         TfrmCombinationResult window(Project, atMaxSAG, Settings);
         auto *grid = window.findChild<TResultGrid *>("sgCombinationResults");
@@ -342,8 +345,8 @@ TEST_F(ResultWindow, CombinationWithoutAResultForTheCaseShowsEmptyCells)
         EXPECT_EQ(grid->Cell(0, 5).isEmpty(), !atMaxSAG);
         EXPECT_EQ(grid->Cell(0, 6).isEmpty(), !atMaxSAG);
         if (atMaxSAG) {
-            EXPECT_EQ(grid->Cell(0, 5).toStdString(),
-                      FixedText(first.Results.FindByAtMaxSAG(true)->CombinedMoment, 10, 3));
+            EXPECT_EQ(
+                grid->Cell(0, 5).toStdString(), FixedText(first.Results.FindByAtMaxSAG(true)->CombinedMoment, 10, 3));
         }
     }
 }
@@ -353,7 +356,7 @@ TEST_F(ResultWindow, CombinationWarningIsTheOneOfTheCaseShown)
     Calculate("intersection.xml");
     Project.ClearCombinationWarnings();
     Project.SetCombinationWarning(true);
-    for (bool atMaxSAG : {true, false}) {
+    for (bool atMaxSAG : { true, false }) {
         TfrmCombinationResult window(Project, atMaxSAG, Settings);
         EXPECT_EQ(window.findChild<QWidget *>("pnlWarning")->isHidden(), !atMaxSAG) << atMaxSAG;
     }
@@ -379,15 +382,15 @@ TEST(WarpResult, AnglesLengthsAndRotationsGoToTheFieldsOfTheirNumbers)
     TfrmWarpResult window(result);
     EXPECT_EQ(window.windowTitle(), "Warp Results");
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("edtA%1").arg(n))->text(),
-                  QString::number(10 * n) + ".13");
-        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("edtL%1").arg(n))->text(),
-                  QString::number(100 * n) + ".00");
+        EXPECT_EQ(
+            window.findChild<QLineEdit *>(QStringLiteral("edtA%1").arg(n))->text(), QString::number(10 * n) + ".13");
+        EXPECT_EQ(
+            window.findChild<QLineEdit *>(QStringLiteral("edtL%1").arg(n))->text(), QString::number(100 * n) + ".00");
     }
     EXPECT_EQ(window.findChild<QGroupBox *>("gbNewLengths")->title(), "New Lengths");
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("edtRotPole%1").arg(n))->text(),
-                  QString::number(n) + ".00");
+        EXPECT_EQ(
+            window.findChild<QLineEdit *>(QStringLiteral("edtRotPole%1").arg(n))->text(), QString::number(n) + ".00");
 }
 
 // The windows that only show close by a button of their own, by Return as
@@ -402,7 +405,7 @@ TEST_F(ResultWindow, EachWindowClosesByItsButtonReturnOrEsc)
         [&] { return std::make_unique<TfrmWarpResult>(result); },
     };
     for (const auto &open : windows) {
-        for (const auto key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown}) {
+        for (const auto key : { Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown }) {
             const std::unique_ptr<QDialog> window = open();
             SCOPED_TRACE(window->objectName().toStdString());
             window->show();
@@ -442,7 +445,8 @@ TEST_F(ResultWindow, CtrlCCopiesSelectedRowsOrTheWholeGridWithHeaders)
     QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "\tPole 1\tPole 2\tPole 3");
-    EXPECT_EQ(lines[4], "Base Moment (ft-lbs)\t" + poles->Cell(3, 0) + '\t' + poles->Cell(3, 1) + '\t' + poles->Cell(3, 2));
+    EXPECT_EQ(
+        lines[4], "Base Moment (ft-lbs)\t" + poles->Cell(3, 0) + '\t' + poles->Cell(3, 1) + '\t' + poles->Cell(3, 2));
 
     poles->selectRow(1);
     QTest::keyClick(poles, Qt::Key_C, Qt::ControlModifier);
@@ -456,25 +460,26 @@ TEST(ResultGrid, CopyOfAGridWithHiddenHeadersStillNamesItsColumns)
     TResultGrid grid("sgTest");
     grid.horizontalHeader()->hide();
     grid.verticalHeader()->hide();
-    grid.SetColumnHeaders({"A", "B"});
+    grid.SetColumnHeaders({ "A", "B" });
     grid.setRowCount(2);
     grid.SetCell(0, 0, "1");
     grid.SetCell(1, 1, "2");
     EXPECT_EQ(grid.CopyText(), "A\tB\n1\t\n\t2\n");
 }
 
-class MainWindowResults : public ::testing::Test {
+class MainWindowResults : public ::testing::Test
+{
 protected:
     MainWindowResults()
         : Window(Settings, Ask, ResultWindows(Settings, [this](QDialog &dialog) {
-              Opened << dialog.objectName();
-              if (auto *errors = dialog.findChild<QPlainTextEdit *>("mmErrors"))
-                  Listing = errors->toPlainText();
-              if (auto *sequences = dialog.findChild<QComboBox *>("cbSequenceList"))
-                  Sequences = sequences->count();
-              if (auto *results = qobject_cast<TfrmDisplayResult *>(&dialog))
-                  ShownSequence = results->ShownSequence()->Number;
-          }))
+            Opened << dialog.objectName();
+            if (auto *errors = dialog.findChild<QPlainTextEdit *>("mmErrors"))
+                Listing = errors->toPlainText();
+            if (auto *sequences = dialog.findChild<QComboBox *>("cbSequenceList"))
+                Sequences = sequences->count();
+            if (auto *results = qobject_cast<TfrmDisplayResult *>(&dialog))
+                ShownSequence = results->ShownSequence()->Number;
+        }))
     {
         Window.show();
         QApplication::setActiveWindow(&Window);
@@ -495,7 +500,7 @@ TEST_F(MainWindowResults, F9OpensTheResultsOnTheSequenceShown)
     auto *tree = Window.findChild<QTreeWidget *>("tvSpanWireList");
     tree->setFocus();
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    for (int shown : {1, 2, 3}) {
+    for (int shown : { 1, 2, 3 }) {
         QTest::keyClick(&Window, Qt::Key_F9);
         EXPECT_EQ(ShownSequence, shown);
         QTest::keyClick(tree, Qt::Key_Down);
@@ -506,11 +511,11 @@ TEST_F(MainWindowResults, F9OpensTheResultWindowOrTheErrorWindow)
 {
     ASSERT_TRUE(Window.OpenFile(QString::fromStdString(Example("intersection.xml"))));
     QTest::keyClick(&Window, Qt::Key_F9);
-    EXPECT_EQ(Opened, QStringList({"frmDisplayResult"}));
+    EXPECT_EQ(Opened, QStringList({ "frmDisplayResult" }));
     EXPECT_EQ(Sequences, 3);
     Window.findChild<QAction *>("add_simple")->trigger(); // no length: cannot be calculated
     Window.findChild<QAction *>("calculate")->trigger();
-    EXPECT_EQ(Opened, QStringList({"frmDisplayResult", "frmErrorMessage"}));
+    EXPECT_EQ(Opened, QStringList({ "frmDisplayResult", "frmErrorMessage" }));
     EXPECT_TRUE(Listing.contains("No errors"));
 }
 
@@ -533,7 +538,7 @@ TEST_F(MainWindowResults, ErrorWindowExplainsASagThePolesPutOutOfReach)
     ASSERT_TRUE(project.Save(file.toStdString()));
     ASSERT_TRUE(Window.OpenFile(file));
     QTest::keyClick(&Window, Qt::Key_F9);
-    EXPECT_EQ(Opened, QStringList({"frmErrorMessage"}));
+    EXPECT_EQ(Opened, QStringList({ "frmErrorMessage" }));
     const qsizetype excessive = Listing.indexOf("Wire tension values for this problem are excessive.");
     const qsizetype explained = Listing.indexOf("\nWarnings\nSequence 1 - WYE: the maximum SAG of 3.00 ft cannot be "
                                                 "reached: the pole attachments alone differ by 5.80 ft in height");
@@ -552,44 +557,41 @@ TEST(ResultWindowAgain, StartsOverOnTheProjectAsItIsNow)
     const QDialog *first = nullptr;
     int opened = 0;
     TfrmMain window(settings, ask, ResultWindows(settings, [&](QDialog &dialog) {
-                        auto &results = static_cast<TfrmDisplayResult &>(dialog);
-                        ++opened;
-                        if (opened == 1) {
-                            // The person looks at the profile of the Min. SAG case, then closes.
-                            first = &dialog;
-                            dialog.show();
-                            auto *pages = dialog.findChild<QTabWidget *>("pcResultPages");
-                            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
-                                              pages->tabBar()->tabRect(1).center());
-                            auto *sag = dialog.findChild<QTabBar *>("tbSAG");
-                            QTest::mouseClick(sag, Qt::LeftButton, {}, sag->tabRect(1).center());
-                            ASSERT_EQ(pages->currentIndex(), 1);
-                            ASSERT_EQ(sag->currentIndex(), 1);
-                            QTest::keyClick(&dialog, Qt::Key_Escape);
-                            return;
-                        }
-                        EXPECT_EQ(&dialog, first) << "built again instead of kept";
-                        TfrmDisplayResult fresh(results.ShownProject(), results.ShownSettings(),
-                                                results.ShownSequence()->Number);
-                        EXPECT_EQ(results.ShownSequence(), fresh.ShownSequence());
-                        EXPECT_EQ(results.ShownResult(), fresh.ShownResult());
-                        for (const char *name : {"pcResultPages"})
-                            EXPECT_EQ(dialog.findChild<QTabWidget *>(name)->currentIndex(),
-                                      fresh.findChild<QTabWidget *>(name)->currentIndex());
-                        EXPECT_EQ(dialog.findChild<QTabBar *>("tbSAG")->tabText(
-                                      dialog.findChild<QTabBar *>("tbSAG")->currentIndex()),
-                                  "Max. SAG");
-                        const auto *list = dialog.findChild<QComboBox *>("cbSequenceList");
-                        const auto *freshList = fresh.findChild<QComboBox *>("cbSequenceList");
-                        ASSERT_EQ(list->count(), freshList->count());
-                        for (int i = 0; i < list->count(); ++i)
-                            EXPECT_EQ(list->itemText(i), freshList->itemText(i));
-                        EXPECT_EQ(list->currentIndex(), freshList->currentIndex());
-                        for (const char *grid : {"sgSpanResults", "sgPoleResults", "sgSignalResults"})
-                            EXPECT_EQ(dialog.findChild<TResultGrid *>(grid)->CopyText(),
-                                      fresh.findChild<TResultGrid *>(grid)->CopyText())
-                                << grid;
-                    }));
+        auto &results = static_cast<TfrmDisplayResult &>(dialog);
+        ++opened;
+        if (opened == 1) {
+            // The person looks at the profile of the Min. SAG case, then closes.
+            first = &dialog;
+            dialog.show();
+            auto *pages = dialog.findChild<QTabWidget *>("pcResultPages");
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+            auto *sag = dialog.findChild<QTabBar *>("tbSAG");
+            QTest::mouseClick(sag, Qt::LeftButton, {}, sag->tabRect(1).center());
+            ASSERT_EQ(pages->currentIndex(), 1);
+            ASSERT_EQ(sag->currentIndex(), 1);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        EXPECT_EQ(&dialog, first) << "built again instead of kept";
+        TfrmDisplayResult fresh(results.ShownProject(), results.ShownSettings(), results.ShownSequence()->Number);
+        EXPECT_EQ(results.ShownSequence(), fresh.ShownSequence());
+        EXPECT_EQ(results.ShownResult(), fresh.ShownResult());
+        for (const char *name : { "pcResultPages" })
+            EXPECT_EQ(dialog.findChild<QTabWidget *>(name)->currentIndex(),
+                fresh.findChild<QTabWidget *>(name)->currentIndex());
+        EXPECT_EQ(dialog.findChild<QTabBar *>("tbSAG")->tabText(dialog.findChild<QTabBar *>("tbSAG")->currentIndex()),
+            "Max. SAG");
+        const auto *list = dialog.findChild<QComboBox *>("cbSequenceList");
+        const auto *freshList = fresh.findChild<QComboBox *>("cbSequenceList");
+        ASSERT_EQ(list->count(), freshList->count());
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->itemText(i), freshList->itemText(i));
+        EXPECT_EQ(list->currentIndex(), freshList->currentIndex());
+        for (const char *grid : { "sgSpanResults", "sgPoleResults", "sgSignalResults" })
+            EXPECT_EQ(
+                dialog.findChild<TResultGrid *>(grid)->CopyText(), fresh.findChild<TResultGrid *>(grid)->CopyText())
+                << grid;
+    }));
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(window.OpenFile(QString::fromStdString(Example("intersection.xml"))));

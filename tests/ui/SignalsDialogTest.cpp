@@ -1,8 +1,8 @@
 // The signals and signs dialog driven through its widgets, on a 100 ft span.
+#include "../support/DialogFixture.h"
+#include "../support/SampleSignals.h"
 #include "KorvelEditComp.h"
 #include "SignalsFRM.h"
-#include "../support/SampleSignals.h"
-#include "../support/DialogFixture.h"
 #include "uGlobalSettings.h"
 #include "uHelpContext.h"
 #include "uProjectDocument.h"
@@ -30,14 +30,14 @@ const char *const DistanceMessage = "Distance cannot be 0 or greater than the sp
 const char *const SignalMessage = "Signal Dead Load and Area Factor should be greater than 0.";
 const char *const SignMessage = "Sign Area and Weight cannot be 0.";
 
-class SignalsDialog : public test::DialogFixture<TfrmSignals> {
+class SignalsDialog : public test::DialogFixture<TfrmSignals>
+{
 protected:
     SignalsDialog()
     {
         Settings.CodeList.Load(CORVADEL_SOURCE_DIR "/data/CodeList.xml");
-        Document.Edit("set up", TStepScope::OfSequenceList(), [](TWireConfigurationList &project) {
-            project.AddSequence(stSimple)->Spans.SetLengthOf(1, 100);
-        });
+        Document.Edit("set up", TStepScope::OfSequenceList(),
+            [](TWireConfigurationList &project) { project.AddSequence(stSimple)->Spans.SetLengthOf(1, 100); });
     }
 
     // Items hung before the dialog opens, then the dialog.
@@ -96,7 +96,7 @@ TEST_F(SignalsDialog, OpensOnTheSpanWithItsCaptionsAndFirstItemLoaded)
     SetHelpService([&asked](QWidget *, int context) { asked.push_back(context); });
     Click("btnHelp");
     SetHelpService(nullptr);
-    EXPECT_EQ(asked, std::vector<int>{hcSignals});
+    EXPECT_EQ(asked, std::vector<int> { hcSignals });
     auto *list = Widget<QTableWidget>("sgSignalList");
     ASSERT_EQ(list->columnCount(), 13);
     EXPECT_EQ(list->horizontalHeaderItem(11)->text(), "Dead Load");
@@ -141,15 +141,23 @@ TEST_F(SignalsDialog, EachFieldTakesItsKindAndLength)
         int MaxLength; // 0: no limit
     };
     const TFieldCase cases[] = {
-        {"edtSignalSections", etInteger, 7},   {"edtSignalLensSize", etFloat, 7},
-        {"edtSignalMaterial", etFree, 7},      {"edtSignalDeadLoad", etFloat, 7},
-        {"edtSignalHeight", etFloat, 7},       {"edtSignalAreaFactor", etFloat, 7},
-        {"edtSignalCode", etFree, 0},          {"edtSignalCategory", etFree, 0},
-        {"edtSignArea", etFloat, 7},           {"edtSignWeight", etFloat, 7},
-        {"edtSignHanger", etFloat, 7},         {"edtSignTotalWeight", etFloat, 7},
-        {"edtSignAreaFactor", etFloat, 7},     {"edtSignCode", etAlphaNumeric, 4},
-        {"edtDistance", etFloat, 7},           {"edtAreaMulti", etFloat, 5},
-        {"edtLoadMulti", etFloat, 5},
+        { "edtSignalSections", etInteger, 7 },
+        { "edtSignalLensSize", etFloat, 7 },
+        { "edtSignalMaterial", etFree, 7 },
+        { "edtSignalDeadLoad", etFloat, 7 },
+        { "edtSignalHeight", etFloat, 7 },
+        { "edtSignalAreaFactor", etFloat, 7 },
+        { "edtSignalCode", etFree, 0 },
+        { "edtSignalCategory", etFree, 0 },
+        { "edtSignArea", etFloat, 7 },
+        { "edtSignWeight", etFloat, 7 },
+        { "edtSignHanger", etFloat, 7 },
+        { "edtSignTotalWeight", etFloat, 7 },
+        { "edtSignAreaFactor", etFloat, 7 },
+        { "edtSignCode", etAlphaNumeric, 4 },
+        { "edtDistance", etFloat, 7 },
+        { "edtAreaMulti", etFloat, 5 },
+        { "edtLoadMulti", etFloat, 5 },
     };
     for (const TFieldCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -168,7 +176,7 @@ TEST_F(SignalsDialog, EachFieldTakesItsKindAndLength)
 TEST_F(SignalsDialog, DistanceOfZeroOrFromTheSpanLengthOnIsRefused)
 {
     Open();
-    for (const char *distance : {"0", "", "100", "100.5"}) {
+    for (const char *distance : { "0", "", "100", "100.5" }) {
         SCOPED_TRACE(distance);
         Ask.Asked.clear();
         FillCustomSignal(distance);
@@ -198,7 +206,7 @@ TEST_F(SignalsDialog, ItemsAtTheSameDistanceKeepTheOrderTheyWereAddedIn)
     EXPECT_TRUE(Item(2).IsSignal);
     EXPECT_FALSE(Item(3).IsSignal);
     EXPECT_EQ(Item(3).Number, 3);
-    const std::vector<std::pair<int, double>> expected{{0, 20}, {1, 30}, {2, 0}, {3, 50}};
+    const std::vector<std::pair<int, double>> expected { { 0, 20 }, { 1, 30 }, { 2, 0 }, { 3, 50 } };
     EXPECT_EQ(Segments(), expected);
     EXPECT_EQ(Widget<QTableWidget>("sgSignalList")->item(2, 1)->text(), "Sign");
     // Each Add is one step of the project.
@@ -214,7 +222,8 @@ TEST_F(SignalsDialog, CustomSignTotalsFollowTheTypedFace)
     EXPECT_EQ(Field("edtSignCode")->text(), "X000");
     EXPECT_FALSE(Field("edtSignWeight")->isReadOnly());
     EXPECT_FALSE(Field("edtSignHanger")->isReadOnly());
-    for (const auto &[field, text] : {std::pair{"edtSignArea", "4"}, {"edtSignWeight", "3"}, {"edtSignHanger", "2"}}) {
+    for (const auto &[field, text] :
+        { std::pair { "edtSignArea", "4" }, { "edtSignWeight", "3" }, { "edtSignHanger", "2" } }) {
         Field(field)->clear();
         QTest::keyClicks(Field(field), QLatin1String(text));
     }
@@ -265,12 +274,12 @@ TEST_F(SignalsDialog, RefusedItemsChangeNothing)
         QString Message;
     };
     const Case cases[] = {
-        {"no dead load", "edtSignalDeadLoad", "0", SignalMessage},
-        {"no area factor", "edtSignalAreaFactor", "", SignalMessage},
-        {"no load multiplier", "edtLoadMulti", "0", "Multipliers must be greater than 0."},
-        {"negative area multiplier", "edtAreaMulti", "-1", "Multipliers must be greater than 0."},
-        {"empty multiplier", "edtLoadMulti", "", "'' is not a valid floating point value"},
-        {"text that is no number", "edtSignalHeight", ".", "'.' is not a valid floating point value"},
+        { "no dead load", "edtSignalDeadLoad", "0", SignalMessage },
+        { "no area factor", "edtSignalAreaFactor", "", SignalMessage },
+        { "no load multiplier", "edtLoadMulti", "0", "Multipliers must be greater than 0." },
+        { "negative area multiplier", "edtAreaMulti", "-1", "Multipliers must be greater than 0." },
+        { "empty multiplier", "edtLoadMulti", "", "'' is not a valid floating point value" },
+        { "text that is no number", "edtSignalHeight", ".", "'.' is not a valid floating point value" },
     };
     Open();
     for (const Case &c : cases) {
@@ -326,10 +335,9 @@ TEST_F(SignalsDialog, UpdateChecksEveryFieldBeforeWritingAny)
     items.push_back(test::SignalHead(40));
     Open(std::move(items));
     const std::string before = Document.Text();
-    for (const auto &[field, text, message] :
-         {std::tuple{"edtSignalDeadLoad", "0", SignalMessage},
-          {"edtSignalAreaFactor", ".", "'.' is not a valid floating point value"},
-          {"edtDistance", "100", DistanceMessage}}) {
+    for (const auto &[field, text, message] : { std::tuple { "edtSignalDeadLoad", "0", SignalMessage },
+             { "edtSignalAreaFactor", ".", "'.' is not a valid floating point value" },
+             { "edtDistance", "100", DistanceMessage } }) {
         SCOPED_TRACE(field);
         ClickItem(0);
         Set("edtDistance", "70");
@@ -351,13 +359,13 @@ TEST_F(SignalsDialog, MovedPastItsNeighbourTheSegmentsFollow)
     ClickItem(0);
     Set("edtDistance", "40"); // between its neighbours: only the boundary moves
     Click("btnUpdate");
-    EXPECT_EQ(Segments(), (std::vector<std::pair<int, double>>{{0, 40}, {1, 30}, {2, 30}}));
+    EXPECT_EQ(Segments(), (std::vector<std::pair<int, double>> { { 0, 40 }, { 1, 30 }, { 2, 30 } }));
     ClickItem(0);
     Set("edtDistance", "80");
     Click("btnUpdate");
     EXPECT_DOUBLE_EQ(Item(1).Distance, 70);
     EXPECT_DOUBLE_EQ(Item(2).Distance, 80);
-    EXPECT_EQ(Segments(), (std::vector<std::pair<int, double>>{{0, 70}, {1, 10}, {2, 20}}));
+    EXPECT_EQ(Segments(), (std::vector<std::pair<int, double>> { { 0, 70 }, { 1, 10 }, { 2, 20 } }));
     // The moved item stays selected at its new place.
     EXPECT_EQ(Widget<QTableWidget>("sgSignalList")->currentRow(), 1);
     Document.UndoStack().undo();
@@ -376,7 +384,7 @@ TEST_F(SignalsDialog, RemoveMarksTheProjectAndLoadsTheNextItem)
     Click("btnRemove");
     ASSERT_EQ(Span().Signals.Count(), 1);
     EXPECT_DOUBLE_EQ(Item(1).Distance, 70);
-    EXPECT_EQ(Segments(), (std::vector<std::pair<int, double>>{{0, 70}, {1, 30}}));
+    EXPECT_EQ(Segments(), (std::vector<std::pair<int, double>> { { 0, 70 }, { 1, 30 } }));
     EXPECT_EQ(Field("edtDistance")->text(), "70");
     EXPECT_TRUE(Document.IsModified());
     Document.UndoStack().undo();

@@ -31,7 +31,8 @@ namespace {
 
 constexpr int Sequences = 600;
 
-class UndoHistory : public ::testing::Test {
+class UndoHistory : public ::testing::Test
+{
 protected:
     UndoHistory()
         : Window(Settings, Ask, {})
@@ -47,8 +48,11 @@ protected:
 
     TProjectDocument &Document() { return Window.Document(); }
     void Trigger(const char *action) { Window.findChild<QAction *>(QLatin1String(action))->trigger(); }
-    template <class T = QWidget>
-    T *Child(const char *name) { return Window.findChild<T *>(QLatin1String(name)); }
+    template<class T = QWidget>
+    T *Child(const char *name)
+    {
+        return Window.findChild<T *>(QLatin1String(name));
+    }
     // Types into the field as a user does and leaves it for the tree.
     void Enter(const char *field, const QString &text)
     {
@@ -92,46 +96,46 @@ TEST_F(UndoHistory, MixedEditsTakenBackGiveTheFileAndTakenAgainTheEdits)
     const int target = 2 + 3 * (Sequences / 6);
     const int combinations = Document().Project().Combinations.Count();
     const TEditCase edits[] = {
-        {"length field",
-         [&] {
-             Window.ShowSequence(target);
-             Enter("edtL1", "125");
-         },
-         target},
-        {"identification", [&] { Enter("edtID", "Renamed"); }, target},
-        {"check box", [&] { Child<QCheckBox>("cbEnableWires")->click(); }, target},
-        {"signals dialog",
-         [&] {
-             test::TWhenModal dialog([](QDialog &signals) {
-                 signals.findChild<QPushButton *>("btnCustomSignal")->click();
-                 signals.findChild<TKorvelEdit *>("edtSignalDeadLoad")->setText("40");
-                 signals.findChild<TKorvelEdit *>("edtSignalAreaFactor")->setText("3");
-                 signals.findChild<TKorvelEdit *>("edtDistance")->setText("35");
-                 signals.findChild<QPushButton *>("btnAdd")->click();
-             });
-             Trigger("signals");
-         },
-         target},
-        {"combination",
-         [&] {
-             test::TWhenModal dialog([](QDialog &combination) {
-                 // Sequences 2 and 3: no combination ties them yet.
-                 combination.findChild<QComboBox *>("cbSequence1")->setCurrentIndex(1);
-                 combination.findChild<QComboBox *>("cbSequence2")->setCurrentIndex(2);
-                 combination.findChild<QPushButton *>("btnAdd")->click();
-             });
-             Trigger("combinations");
-         },
-         target},
-        {"add sequence", [&] { Trigger("add_box"); }, Sequences + 1},
-        {"duplicate sequence", [&] { Trigger("duplicate_sequence"); }, Sequences + 2},
-        {"remove sequence",
-         [&] {
-             Window.ShowSequence(target);
-             Ask.Answers = {QMessageBox::Yes};
-             Trigger("remove_sequence");
-         },
-         1},
+        { "length field",
+            [&] {
+                Window.ShowSequence(target);
+                Enter("edtL1", "125");
+            },
+            target },
+        { "identification", [&] { Enter("edtID", "Renamed"); }, target },
+        { "check box", [&] { Child<QCheckBox>("cbEnableWires")->click(); }, target },
+        { "signals dialog",
+            [&] {
+                test::TWhenModal dialog([](QDialog &signals) {
+                    signals.findChild<QPushButton *>("btnCustomSignal")->click();
+                    signals.findChild<TKorvelEdit *>("edtSignalDeadLoad")->setText("40");
+                    signals.findChild<TKorvelEdit *>("edtSignalAreaFactor")->setText("3");
+                    signals.findChild<TKorvelEdit *>("edtDistance")->setText("35");
+                    signals.findChild<QPushButton *>("btnAdd")->click();
+                });
+                Trigger("signals");
+            },
+            target },
+        { "combination",
+            [&] {
+                test::TWhenModal dialog([](QDialog &combination) {
+                    // Sequences 2 and 3: no combination ties them yet.
+                    combination.findChild<QComboBox *>("cbSequence1")->setCurrentIndex(1);
+                    combination.findChild<QComboBox *>("cbSequence2")->setCurrentIndex(2);
+                    combination.findChild<QPushButton *>("btnAdd")->click();
+                });
+                Trigger("combinations");
+            },
+            target },
+        { "add sequence", [&] { Trigger("add_box"); }, Sequences + 1 },
+        { "duplicate sequence", [&] { Trigger("duplicate_sequence"); }, Sequences + 2 },
+        { "remove sequence",
+            [&] {
+                Window.ShowSequence(target);
+                Ask.Answers = { QMessageBox::Yes };
+                Trigger("remove_sequence");
+            },
+            1 },
     };
     for (const TEditCase &edit : edits) {
         SCOPED_TRACE(edit.Name);
@@ -165,7 +169,7 @@ TEST_F(UndoHistory, MixedEditsTakenBackGiveTheFileAndTakenAgainTheEdits)
 // that is still there.
 TEST_F(UndoHistory, LimitLetsTheOldestStepsGoAndTheRestStillUndo)
 {
-    std::vector<std::string> texts{Document().Text()};
+    std::vector<std::string> texts { Document().Text() };
     const auto commit = [&](int length) {
         Enter("edtL1", QString::number(length));
         texts.push_back(Document().Text());

@@ -1,10 +1,10 @@
 // The main window at its smallest shows every field of every detail page
 // whole, and starts the first time at a size taken from the screen.
-#include "MainFRM.h"
-#include "uDesignSize.h"
 #include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
 #include "../support/ScriptedAsk.h"
+#include "MainFRM.h"
+#include "uDesignSize.h"
 #include "uGlobalSettings.h"
 
 #include <QAbstractButton>
@@ -31,10 +31,9 @@ TEST(FirstWindowSize, MostOfTheScreenWithinBounds)
         QSize Available, Minimum, Expected;
     };
     const TCase cases[] = {
-        {{1920, 1080}, {983, 427}, {1400, 864}},
-        {{1280, 800}, {983, 427}, {1024, 640}},
-        {{2560, 1440}, {983, 427}, {1400, 900}},  // a large screen: a working size, not all of it
-        {{1000, 500}, {983, 427}, {983, 427}},    // a small one: never below the minimum
+        { { 1920, 1080 }, { 983, 427 }, { 1400, 864 } }, { { 1280, 800 }, { 983, 427 }, { 1024, 640 } },
+        { { 2560, 1440 }, { 983, 427 }, { 1400, 900 } }, // a large screen: a working size, not all of it
+        { { 1000, 500 }, { 983, 427 }, { 983, 427 } }, // a small one: never below the minimum
     };
     for (const TCase &c : cases)
         EXPECT_EQ(FirstWindowSize(c.Available, c.Minimum), c.Expected) << c.Available.width();
@@ -75,7 +74,9 @@ void ExpectWhole(const QWidget &widget, const QWidget &window, const std::string
     }
 }
 
-class SmallestWindow : public ::testing::TestWithParam<const char *> {};
+class SmallestWindow : public ::testing::TestWithParam<const char *>
+{
+};
 
 TEST_P(SmallestWindow, ShowsEveryFieldOfEveryPageWhole)
 {
@@ -90,7 +91,7 @@ TEST_P(SmallestWindow, ShowsEveryFieldOfEveryPageWhole)
     QApplication::processEvents();
     EXPECT_EQ(window.size(), window.WholeMinimumSize());
 
-    for (const char *header : {"edtSequenceNumber", "edtID", "edtType"})
+    for (const char *header : { "edtSequenceNumber", "edtID", "edtType" })
         ExpectWhole(*window.findChild<QLineEdit *>(QLatin1String(header)), window, header);
     auto *pages = window.findChild<QTabWidget *>("pgDetail");
     for (int page = 0; page < pages->count(); ++page) {
@@ -100,7 +101,7 @@ TEST_P(SmallestWindow, ShowsEveryFieldOfEveryPageWhole)
         for (const QWidget *widget : pages->widget(page)->findChildren<QWidget *>()) {
             if (!widget->isVisible()
                 || !(qobject_cast<const QLabel *>(widget) || qobject_cast<const QLineEdit *>(widget)
-                     || qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)))
+                    || qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)))
                 continue;
             ExpectWhole(*widget, window, pages->tabText(page).toStdString());
             ++checked;
@@ -110,8 +111,8 @@ TEST_P(SmallestWindow, ShowsEveryFieldOfEveryPageWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SmallestWindow,
-                         ::testing::Values("simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml"),
-                         [](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+    ::testing::Values("simple.xml", "wye.xml", "h.xml", "delta.xml", "hybrid.xml", "box.xml"),
+    [](const auto &info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST(MainWindowFirstStart, TakesMostOfTheScreenWhenNoSizeIsRemembered)
 {

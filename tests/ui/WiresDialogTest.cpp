@@ -1,8 +1,8 @@
 // The variable wire weights dialog driven through its widgets.
-#include "KorvelEditComp.h"
-#include "WiresFRM.h"
 #include "../support/Examples.h"
 #include "../support/ScriptedAsk.h"
+#include "KorvelEditComp.h"
+#include "WiresFRM.h"
 #include "uCodes.h"
 #include "uGlobalSettings.h"
 #include "uHelpContext.h"
@@ -25,22 +25,26 @@ namespace {
 const char *const Catalogue = "<XML><WIRE_LIST><WIRE><CODE>W1</CODE><CATEGORY>EHS</CATEGORY>"
                               "<SECTION>1/4\"</SECTION><WEIGHT>0.121</WEIGHT></WIRE></WIRE_LIST></XML>";
 
-class WiresDialog : public ::testing::Test {
+class WiresDialog : public ::testing::Test
+{
 protected:
     WiresDialog()
     {
         // Span 1 of the simple example carries three signals: four segments.
         Document.Open(test::Example("simple.xml").toStdString());
         Document.Edit("Variable Wire Weight", TStepScope::OfSequence(1),
-                      [](TWireConfigurationList &project) { project.FindByNumber(1)->SetVariableWires(true); });
+            [](TWireConfigurationList &project) { project.FindByNumber(1)->SetVariableWires(true); });
         Document.UndoStack().clear();
         Codes.LoadFromText(Catalogue, "CodeList.xml");
         Dialog = std::make_unique<TfrmWires>(Document, Ask, Codes, 1, 1);
         Dialog->show();
     }
 
-    template <class T>
-    T *Child(const char *name) { return Dialog->findChild<T *>(QLatin1String(name)); }
+    template<class T>
+    T *Child(const char *name)
+    {
+        return Dialog->findChild<T *>(QLatin1String(name));
+    }
     QTableWidget *Compositions() { return Child<QTableWidget>("sgCompositionList"); }
     QPushButton *Button(const char *name) { return Child<QPushButton>(name); }
     TKorvelEdit *Weight() { return Child<TKorvelEdit>("edtWeight"); }
@@ -60,7 +64,7 @@ protected:
     void SelectSegment(int row) { Child<QTableWidget>("sgSegments")->setCurrentCell(row, 0); }
 
     TTARVOParameters Parameters;
-    TProjectDocument Document{Parameters};
+    TProjectDocument Document { Parameters };
     TCodeList Codes;
     TScriptedAsk Ask;
     std::unique_ptr<TfrmWires> Dialog;
@@ -169,15 +173,13 @@ struct TRefusal {
 TEST_F(WiresDialog, BadValuesAreRefusedWithAMessageAndChangeNothing)
 {
     const TRefusal refusals[] = {
-        {"0", "2", "Occurrence and Weight cannot be 0"},
-        {"0.5", "0", "Occurrence and Weight cannot be 0"},
-        {"-0.5", "1", "The wire weight cannot be negative."},
-        {"-", "1", "-"}, // a text that is no number is named
+        { "0", "2", "Occurrence and Weight cannot be 0" }, { "0.5", "0", "Occurrence and Weight cannot be 0" },
+        { "-0.5", "1", "The wire weight cannot be negative." }, { "-", "1", "-" }, // a text that is no number is named
     };
     const std::string before = Document.Text();
     Pick(0);
     for (const TRefusal &r : refusals)
-        for (const char *button : {"btnAdd", "btnUpdate"}) {
+        for (const char *button : { "btnAdd", "btnUpdate" }) {
             SCOPED_TRACE(std::string(r.Weight) + "/" + r.Occurrence + " " + button);
             Type(Weight(), QLatin1String(r.Weight));
             Type(Occurrence(), QLatin1String(r.Occurrence));
