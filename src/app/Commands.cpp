@@ -9,13 +9,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace corvadel {
 
 namespace {
-
-const TOption SettingsOption
-    = { "--settings", "FILE.def", "read the settings from FILE.def instead of the program's own settings file" };
 
 const TOption *FindOption(const TCommand &command, const std::string &name)
 {
@@ -31,66 +29,6 @@ std::string SeeHelp(const TCommand &command)
 }
 
 } // namespace
-
-const std::vector<TCommand> &Commands()
-{
-    static const std::vector<TCommand> commands = {
-        { "convert", "IN", "read a project (.xml or .sws) and write it as a project file",
-            { { "-o", "OUT.xml", "the project file to write; it must end in .xml and not be IN itself", true } },
-            RunConvert },
-        { "calc", "FILE", "calculate every sequence and print the results, then any plausibility warnings",
-            { { "--json", nullptr, "print one JSON document instead of text" }, SettingsOption }, RunCalc },
-        { "draw", "FILE", "draw a sequence, one span or its loaded wire into a picture",
-            { { "--sequence", "N", "the number of the sequence to draw", true },
-                { "--mode", "0|1|2|99",
-                    "the plan shows 0 its angles (default), 1 its elevation differences, 2 neither, 99 both" },
-                { "--span", "K", "draw the side view of span K instead of the plan" },
-                { "--loaded", nullptr,
-                    "with --span: calculate the project and draw span K's loaded wire to scale (vertically "
-                    "exaggerated) with "
-                    "its clearances, at the maximum SAG; 1200x800 by default" },
-                { "--min-sag", nullptr, "with --loaded: at the minimum SAG instead" },
-                { "--rotation", "RAD", "turn the plan by RAD radians" },
-                { "--values", nullptr, "labels carry their values (the setting \"Enable Display Label\")" },
-                { "--to-scale", nullptr,
-                    "draw the plan to scale from its lengths and angles when they are valid, instead of the type's "
-                    "standard "
-                    "shape (the setting \"Enable Dynamic Display\")" },
-                { "--standard", nullptr, "the standard shape with names only, as the reports print it" },
-                { "--no-labels", nullptr, "leave out the length and angle labels" },
-                { "--size", "WxH",
-                    "the picture's size in pixels, at most 10000 a side (default 586x240, with --loaded 1200x800)" },
-                SettingsOption,
-                { "-o", "OUT.png", "the picture to write, in the format its extension names: .png, .jpg or .bmp",
-                    true } },
-            nullptr, true },
-        { "report", "FILE", "calculate the project and write its whole print job as one PDF",
-            { { "--profiles", nullptr,
-                  "add a loaded profile page per span after each result report (the setting \"Print Loaded "
-                  "Profiles\")" },
-                SettingsOption,
-                { "-o", "OUT.pdf",
-                    "the PDF to write; nothing is written when a sequence cannot be calculated (the error listing goes "
-                    "to "
-                    "stderr, exit status 1)",
-                    true } },
-            nullptr, true },
-        { "study", "FILE",
-            "chart how a sequence responds to its target SAG, for SAGs from 1 % to 10 % of its longest span",
-            { { "--sequence", "N", "the number of the sequence to study", true },
-                { "--json", nullptr,
-                    "print the points (SAG, max. wire load, largest base moment, highest attachment height, whether "
-                    "every "
-                    "check passes) and the band of SAGs in which every check passes as JSON" },
-                { "--size", "WxH", "the size of a .png or .svg chart in pixels (default 1200x900)" }, SettingsOption,
-                { "-o", "OUT.png",
-                    "the chart to write: a .png or .svg picture, or a .pdf page as the print job has it" } },
-            nullptr, true },
-        { "sheet", "simple|wye|h|delta|hybrid|box", "write the blank input sheet of a sequence type as a PDF",
-            { SettingsOption, { "-o", "OUT.pdf", "the PDF to write", true } }, nullptr, true },
-    };
-    return commands;
-}
 
 const TCommand *FindCommand(const std::string &name)
 {
@@ -204,9 +142,14 @@ std::string CommandHelp(const TCommand &command)
     return text + line("--help", "show this text");
 }
 
+bool AsksForHelp(const std::vector<std::string> &args)
+{
+    return std::find(args.begin(), args.end(), "--help") != args.end();
+}
+
 int RunCommand(const TCommand &command, const std::vector<std::string> &args)
 {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    if (AsksForHelp(args)) {
         std::printf("%s", CommandHelp(command).c_str());
         return 0;
     }
@@ -244,7 +187,23 @@ std::string HelpText()
 
 std::string ProgramPath()
 {
-    return RunningProgramPath();
+    const std::filesystem::path running = RunningProgramPath();
+    if (running.filename() != CORVADEL_WINDOWS_PROGRAM)
+        return running.string();
+    // The windows program answers for the command the user typed: its
+    // settings and catalogue are found from there.
+    const std::filesystem::path folder = running.parent_path();
+    if (FileExists((folder / CORVADEL_PROGRAM).string()))
+        return (folder / CORVADEL_PROGRAM).string();
+    return (folder / CORVADEL_PROGRAM_FROM_WINDOWS_PROGRAM / CORVADEL_PROGRAM).lexically_normal().string();
+}
+
+std::string WindowsProgramPath()
+{
+    const std::filesystem::path folder = std::filesystem::path(RunningProgramPath()).parent_path();
+    if (FileExists((folder / CORVADEL_WINDOWS_PROGRAM).string()))
+        return (folder / CORVADEL_WINDOWS_PROGRAM).string();
+    return (folder / CORVADEL_WINDOWS_PROGRAM_FROM_PROGRAM / CORVADEL_WINDOWS_PROGRAM).lexically_normal().string();
 }
 
 } // namespace corvadel

@@ -25,18 +25,23 @@ struct TOption {
     bool Required = false;
 };
 
+// The two programs: `corvadel`, which the user types, and the windows
+// program it hands the desktop program and the painting commands to.
+enum class TProgram { Headless, Windows };
+
 struct TCommand {
     const char *Name;
     const char *Operand; // "FILE"
     const char *Summary; // one line for --help
     std::vector<TOption> Options;
     // Returns the exit status; throws EUsage, or any std::exception whose
-    // text names the file and the reason, for exit status 2. Null for a
-    // command that paints: the windows module knows its entry point.
+    // text names the file and the reason, for exit status 2. Null in the
+    // program that does not run the command.
     int (*Run)(const TArguments &arguments);
-    // It paints text (pictures, PDF pages): it runs in the windows module,
-    // with the fonts of a GUI application. The others need no Qt at all.
-    bool PaintsText = false;
+    // Which program runs it: the headless one needs no Qt at all; the
+    // windows program paints text (pictures, PDF pages) with the fonts of a
+    // GUI application.
+    TProgram Program;
 };
 
 // A command's arguments as given: its one operand and the options, each
@@ -70,6 +75,8 @@ TArguments ParseArguments(const TCommand &command, const std::vector<std::string
 std::string CommandUsage(const TCommand &command);
 // Text of `corvadel COMMAND --help`.
 std::string CommandHelp(const TCommand &command);
+// --help stands among the arguments.
+bool AsksForHelp(const std::vector<std::string> &args);
 // Runs the command on the arguments after its name: prints its help for
 // --help, reports a wrong argument or an unusable input on one line.
 int RunCommand(const TCommand &command, const std::vector<std::string> &args);
@@ -77,9 +84,12 @@ int RunCommand(const TCommand &command, const std::vector<std::string> &args);
 // Text of `corvadel --help`.
 std::string HelpText();
 
-// The path of the running executable, beside which the catalogue and the
-// settings file lie.
+// The path of the command the user typed, beside which the catalogue and the
+// settings file lie (the windows program answers with its command's path).
 std::string ProgramPath();
+// Where the command finds its windows program: beside it in a build, in the
+// private library folder of an installation.
+std::string WindowsProgramPath();
 
 // Entry points of the commands, one source file each.
 int RunDraw(const TArguments &arguments); // CmdDraw.cpp

@@ -1,7 +1,8 @@
-// The executable: the command line and the commands that paint nothing run
-// here without Qt; the desktop program and the painting commands are loaded
-// from the windows module only when one of them runs.
+// The command the user types: the command line and the commands that paint
+// nothing run here without Qt; the desktop program and the painting commands
+// are handed to the windows program, which takes this process's place.
 #include "Commands.h"
+#include "uExecutableCheck.h"
 #include "uFileLocations.h"
 #include "uGlobalSettings.h"
 #include "uIniFile.h"
@@ -9,11 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 using namespace corvadel;
 
@@ -45,28 +47,19 @@ bool DisplayAvailable()
     return false;
 }
 
-// Beside the executable in a build tree, in the private library folder of
-// an installation.
-std::string WindowsModulePath()
+// The windows program takes this process's place with the same arguments,
+// so its exit status, signals and output are the user's.
+int RunWindowsProgram(char **argv)
 {
-    const std::filesystem::path folder = std::filesystem::path(RunningProgramPath()).parent_path();
-    const std::filesystem::path beside = folder / CORVADEL_WINDOWS_MODULE;
-    if (std::filesystem::exists(beside))
-        return beside.string();
-    return (folder / CORVADEL_INSTALLED_MODULE_FOLDER / CORVADEL_WINDOWS_MODULE).lexically_normal().string();
-}
-
-int RunWindowsModule(int argc, char **argv)
-{
-    const std::string path = WindowsModulePath();
-    void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    using TEntry = int (*)(int, char **);
-    const auto entry = module ? reinterpret_cast<TEntry>(dlsym(module, "CorvadelWindowsMain")) : nullptr;
-    if (!entry) {
-        std::fprintf(stderr, "corvadel: cannot load the windows module %s: %s\n", path.c_str(), dlerror());
+    const std::string path = WindowsProgramPath();
+    if (const std::string fault = ExecutableFault(path); !fault.empty()) {
+        std::fprintf(
+            stderr, "corvadel: the windows program %s %s; install corvadel again\n", path.c_str(), fault.c_str());
         return 2;
     }
-    return entry(argc, argv);
+    execv(path.c_str(), argv);
+    std::fprintf(stderr, "corvadel: cannot start the windows program %s: %s\n", path.c_str(), std::strerror(errno));
+    return 2;
 }
 
 } // namespace
@@ -82,9 +75,13 @@ int main(int argc, char **argv)
         std::printf("%s", HelpText().c_str());
         return 0;
     }
-    if (const TCommand *command = FindCommand(first))
-        return command->PaintsText ? RunWindowsModule(argc, argv)
-                                   : RunCommand(*command, std::vector<std::string>(argv + 2, argv + argc));
+    if (const TCommand *command = FindCommand(first)) {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        // Every command's help is the table's, told without the windows program.
+        if (command->Run || AsksForHelp(args))
+            return RunCommand(*command, args);
+        return RunWindowsProgram(argv);
+    }
     if (!first.empty() && first[0] == '-') {
         std::fprintf(stderr, "corvadel: unknown option %s (see corvadel --help)\n", first.c_str());
         return 2;
@@ -101,5 +98,5 @@ int main(int argc, char **argv)
             CommandNames().c_str());
         return 2;
     }
-    return RunWindowsModule(argc, argv);
+    return RunWindowsProgram(argv);
 }

@@ -2,6 +2,7 @@
 // every wrong argument is named on one line with exit status 2, --help
 // shows a command's options, and no command overwrites its own input.
 #include "../support/ScratchFolder.h"
+#include "Commands.h"
 #include "CorvadelProcess.h"
 
 #include <gtest/gtest.h>
@@ -129,31 +130,29 @@ TEST_F(CommandLine, DrawNamesEveryWrongArgument)
         });
 }
 
-TEST(CommandHelp, EachCommandShowsItsUsageAndOptions)
+// Every command of the table, whichever program runs it, tells its usage
+// and every option it takes, also among wrong arguments.
+TEST(CommandHelp, EveryCommandShowsItsUsageAndEveryOption)
 {
-    const struct {
-        const char *Command;
-        std::vector<const char *> Options;
-    } commands[] = {
-        { "convert", { "-o OUT.xml" } },
-        { "calc", { "--json", "--settings FILE.def" } },
-        { "draw",
-            { "--sequence N", "--mode 0|1|2|99", "--span K", "--rotation RAD", "--values", "--to-scale", "--standard",
-                "--no-labels", "--size WxH", "--settings FILE.def", "-o OUT.png", "Enable Display Label",
-                "Enable Dynamic Display" } },
-    };
-    for (const auto &c : commands) {
+    ASSERT_FALSE(Commands().empty());
+    for (const TCommand &command : Commands()) {
         for (const std::string arguments : { " --help", " file.xml --bogus --help" }) {
-            SCOPED_TRACE(c.Command + arguments);
-            const test::TCorvadelRun run = test::RunCorvadel(c.Command + arguments);
+            SCOPED_TRACE(command.Name + arguments);
+            const test::TCorvadelRun run = test::RunCorvadel(command.Name + arguments, "env -u DISPLAY");
             EXPECT_EQ(run.Status, 0);
-            EXPECT_EQ(run.Output.rfind(std::string("Usage: corvadel ") + c.Command + " ", 0), 0u) << run.Output;
-            for (const char *option : c.Options)
-                EXPECT_NE(run.Output.find(option), std::string::npos) << option;
+            EXPECT_EQ(run.Output.rfind(std::string("Usage: corvadel ") + command.Name + " ", 0), 0u) << run.Output;
+            for (const TOption &option : command.Options) {
+                const std::string shown
+                    = std::string(option.Name) + (option.Value ? std::string(" ") + option.Value : "");
+                EXPECT_NE(run.Output.find("  " + shown), std::string::npos) << shown;
+            }
             EXPECT_NE(run.Output.find("--help"), std::string::npos);
-            EXPECT_TRUE(CommandLines(run.Errors, c.Command).empty()) << run.Errors;
+            EXPECT_TRUE(CommandLines(run.Errors, command.Name).empty()) << run.Errors;
         }
     }
+    const test::TCorvadelRun draw = test::RunCorvadel("draw --help");
+    for (const char *setting : { "Enable Display Label", "Enable Dynamic Display" })
+        EXPECT_NE(draw.Output.find(setting), std::string::npos) << setting;
 }
 
 // A writing command, with how to ask it to write `output` from `input`.

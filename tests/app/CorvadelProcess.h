@@ -52,7 +52,9 @@ struct TCorvadelRun {
 // `arguments` go to the shell as they are: quote paths. `before` is shell
 // text put before the executable: a command that runs it ("env -u DISPLAY",
 // "timeout 20") or commands of the same shell ("ulimit -f 1;").
-inline TCorvadelRun RunCorvadel(const std::string &arguments, const std::string &before = {})
+// `program` is the executable to run, the built `corvadel` by default.
+inline TCorvadelRun RunCorvadel(const std::string &arguments, const std::string &before = {},
+    const std::string &program = std::string(CORVADEL_BINARY_DIR) + "/corvadel")
 {
     auto scratch = [](char *pattern) {
         const int fd = mkstemp(pattern);
@@ -64,8 +66,8 @@ inline TCorvadelRun RunCorvadel(const std::string &arguments, const std::string 
     char errPattern[] = "/tmp/corvadel-stderr-XXXXXX";
     const std::string out = scratch(outPattern);
     const std::string err = scratch(errPattern);
-    const std::string command = before + (before.empty() ? "'" : " '") + CORVADEL_BINARY_DIR + "/corvadel' " + arguments
-        + " >'" + out + "' 2>'" + err + "'";
+    const std::string command
+        = before + (before.empty() ? "'" : " '") + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
 
     auto slurp = [](const std::string &path) {

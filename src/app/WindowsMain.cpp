@@ -1,6 +1,6 @@
-// The desktop program and the commands that paint, in a module the executable
-// loads only when one of them runs: `corvadel calc` and `convert` never load
-// a GUI library, nor the fonts.
+// The windows program: the desktop program and the commands that paint.
+// `corvadel` hands them over with the user's arguments, so that `corvadel
+// calc` and `convert` never load a GUI library, nor the fonts.
 #include "Commands.h"
 #include "HelpFRM.h"
 #include "MainFRM.h"
@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <clocale>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@ void KeepCNumbers()
 // The commands paint without a display, and without a session's runtime folder.
 int RunPainting(const TCommand &command, int argc, char **argv)
 {
-    static const std::map<std::string, int (*)(const TArguments &)> entries
-        = { { "draw", RunDraw }, { "report", RunReport }, { "sheet", RunSheet }, { "study", RunStudy } };
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::tempPath() + QStringLiteral("/corvadel-runtime-%1").arg(getuid());
@@ -44,9 +41,7 @@ int RunPainting(const TCommand &command, int argc, char **argv)
     }
     QApplication app(argc, argv);
     KeepCNumbers();
-    TCommand painting = command;
-    painting.Run = entries.at(command.Name);
-    return RunCommand(painting, std::vector<std::string>(argv + 2, argv + argc));
+    return RunCommand(command, std::vector<std::string>(argv + 2, argv + argc));
 }
 
 int RunDesktop(int argc, char **argv)
@@ -76,11 +71,12 @@ int RunDesktop(int argc, char **argv)
 
 } // namespace
 
-// A command that paints when argv[1] names one, otherwise the desktop program.
-extern "C" __attribute__((visibility("default"))) int CorvadelWindowsMain(int argc, char **argv)
+// A command when argv[1] names one, otherwise the desktop program.
+int main(int argc, char **argv)
 {
     if (argc > 1)
-        if (const TCommand *command = FindCommand(argv[1]); command && command->PaintsText)
-            return RunPainting(*command, argc, argv);
+        if (const TCommand *command = FindCommand(argv[1]))
+            return command->Program == TProgram::Windows ? RunPainting(*command, argc, argv)
+                                                         : RunCommand(*command, { argv + 2, argv + argc });
     return RunDesktop(argc, argv);
 }
