@@ -107,12 +107,15 @@ void TProjectDocument::SetUndoLimit(size_t bytes)
 }
 
 // QUndoStack cannot let go of single steps: over the limit, the history is
-// laid again from the steps that stay. Runs right after a push, when every
-// step on the stack is done.
+// laid again from the steps that stay. It is trimmed to three quarters of the
+// limit, so that laying it again happens once per quarter of the limit's worth
+// of edits, not at every edit. Runs right after a push, when every step on the
+// stack is done.
 void TProjectDocument::DropOldestSteps()
 {
     if (FUndoBytes <= FUndoLimit || FStack.index() != FStack.count())
         return;
+    const size_t keep = FUndoLimit / 4 * 3;
     struct TKept {
         QString Name;
         std::shared_ptr<const TProjectStep> Step;
@@ -124,7 +127,7 @@ void TProjectDocument::DropOldestSteps()
     for (int i = 0; i < FStack.count(); ++i) {
         const auto *command = static_cast<const TStepCommand *>(FStack.command(i));
         // The newest step stays, however large.
-        if (bytes > FUndoLimit && i + 1 < FStack.count()) {
+        if (bytes > keep && i + 1 < FStack.count()) {
             bytes -= command->Bytes;
             ++dropped;
             continue;

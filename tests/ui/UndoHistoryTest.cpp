@@ -165,8 +165,8 @@ TEST_F(UndoHistory, MixedEditsTakenBackGiveTheFileAndTakenAgainTheEdits)
 }
 
 // Each step of a field commit keeps its one sequence, twice: over the limit
-// the oldest go first, and what stays still undoes, down to a saved state
-// that is still there.
+// the oldest go first, down to three quarters of the limit at once, and what
+// stays still undoes, down to a saved state that is still there.
 TEST_F(UndoHistory, LimitLetsTheOldestStepsGoAndTheRestStillUndo)
 {
     std::vector<std::string> texts { Document().Text() };
@@ -177,22 +177,27 @@ TEST_F(UndoHistory, LimitLetsTheOldestStepsGoAndTheRestStillUndo)
     commit(201);
     const size_t step = Document().UndoBytes();
     EXPECT_LT(step, size_t(100) << 10);
-    Document().SetUndoLimit(step * 3 + step / 2);
+    const size_t limit = step * 4 + step / 2;
+    Document().SetUndoLimit(limit);
     commit(202);
     commit(203);
     commit(204);
+    EXPECT_EQ(Document().UndoStack().count(), 4);
     Document().UndoStack().setClean(); // as a save does
-    commit(205);
-    commit(206);
+    commit(205); // five steps are over the limit: three stay
     EXPECT_EQ(Document().UndoStack().count(), 3);
-    EXPECT_LE(Document().UndoBytes(), step * 3 + step / 2);
+    EXPECT_LE(Document().UndoBytes(), limit / 4 * 3);
+    commit(206);
+    EXPECT_EQ(Document().UndoStack().count(), 4);
+    EXPECT_LE(Document().UndoBytes(), limit);
     Trigger("undo");
     Trigger("undo");
     EXPECT_TRUE(Document().Text() == texts[4]);
     EXPECT_FALSE(Document().IsModified());
     Trigger("undo");
+    Trigger("undo");
     EXPECT_FALSE(Document().UndoStack().canUndo());
-    EXPECT_TRUE(Document().Text() == texts[3]);
+    EXPECT_TRUE(Document().Text() == texts[2]);
     EXPECT_TRUE(Document().IsModified());
     while (Document().UndoStack().canRedo())
         Trigger("redo");
@@ -206,7 +211,8 @@ TEST_F(UndoHistory, LimitLetsTheOldestStepsGoAndTheRestStillUndo)
     EXPECT_FALSE(Document().IsModified());
     while (Document().UndoStack().canRedo())
         Trigger("redo");
-    commit(208); // and now it went with the dropped steps
+    commit(208);
+    commit(209); // and now it went with the dropped steps
     undoAll();
     EXPECT_TRUE(Document().IsModified());
 }
