@@ -3,6 +3,8 @@
 // with CR LF or LF line ends read the same.
 #pragma once
 
+#include "uFileText.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,11 +67,5 @@ bool DeleteFile(const std::string &fileName);
 // The path with its extension (from the last dot of the file name) replaced.
 std::string ChangeFileExt(const std::string &fileName, std::string_view extension);
 std::string ExtractFilePath(const std::string &fileName); // folder with trailing separator
-// Far more than any project, settings or catalogue file holds.
-inline constexpr size_t MaxFileTextSize = size_t(128) << 20;
-// The whole file; throws EFileError, also for a file past MaxFileTextSize.
-std::string ReadFileText(const std::string &fileName);
-// Throws EFileError saying so when `fileName` is a folder.
-void RefuseFolder(const std::string &fileName);
 
 } // namespace corvadel

@@ -206,8 +206,6 @@ public:
     std::vector<TReadNote> ReadNotes;
 
 private:
-    // Open for a file that needs the whole tree to be read.
-    bool OpenWhole(const std::string &path);
     // Numbers and notes once a file is read; throws `failed` naming the file.
     void FinishRead(const std::string &path, const std::optional<EConvertError> &failed);
 

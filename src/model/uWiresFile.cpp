@@ -6,6 +6,7 @@
 #include "uWires.h"
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <unistd.h>
@@ -137,8 +138,8 @@ void TWireConfigurationList::ReadProjectPart(const TXMLBaseObject &child, bool a
 
 namespace {
 
-// What a project holds before a file is streamed into it, so that a file the
-// stream cannot read leaves it as it was for the whole read that follows.
+// What a project holds before a file is read into it, so that a file found
+// damaged part way leaves it as it was.
 class TProjectBeforeRead
 {
 public:
@@ -193,53 +194,47 @@ bool ReadNamingFile(const std::string &path, Read read)
 
 } // namespace
 
-// A file as the program writes it is read element by element, each turned
-// into the project's objects as it comes, so a large project never stands
-// in memory twice; any other file is read whole.
+// A project is read element by element, each turned into the project's
+// objects as it comes, so a large project never stands in memory twice.
+// Reading errors come first: what the project's elements could not hold is
+// raised once the whole text is known to be readable.
 bool TWireConfigurationList::Open(const std::string &path)
 {
-    const TProjectBeforeRead before(*this);
     TXMLBaseObject root;
     std::optional<EConvertError> failed;
+    std::exception_ptr refused;
     ReadNotes.clear();
     // The project is the first element of the document.
     const auto take = [&](const TXMLBaseObject &parent, const TXMLBaseObject &element) {
-        if (failed || &parent != root.Children.front() || parent.Name != "TARVO_CONFIGURATIONS")
+        if (failed || refused || &parent != root.Children.front() || parent.Name != "TARVO_CONFIGURATIONS")
             return;
         try {
             ReadProjectPart(element, true);
         } catch (const EConvertError &error) {
-            failed = error; // what came before stays, as in a whole read
+            failed = error; // what came before stays
+        } catch (...) {
+            refused = std::current_exception();
         }
     };
-    if (!ReadNamingFile(path, [&] { return root.StreamFromFile(path, take); })) {
+    const TProjectBeforeRead before(*this);
+    bool loaded = false;
+    try {
+        loaded = ReadNamingFile(path, [&] {
+            const bool read = root.StreamFromFile(path, take);
+            if (refused)
+                std::rethrow_exception(refused);
+            return read;
+        });
+    } catch (...) {
         before.Restore(*this);
-        return OpenWhole(path);
+        throw;
     }
     FileName = path;
+    if (!loaded)
+        return false;
     ClearModified();
     FinishRead(path, failed);
     return true;
-}
-
-bool TWireConfigurationList::OpenWhole(const std::string &path)
-{
-    TXMLBaseObject root;
-    const bool loaded = ReadNamingFile(path, [&] { return root.LoadFromFile(path); });
-    FileName = path;
-    // What the project held is cleared now, what is read as it is read.
-    if (loaded)
-        ClearModified();
-    if (root.Children.empty())
-        return loaded;
-    std::optional<EConvertError> failed;
-    try {
-        ReadProjectElement(*root.Children.front(), loaded);
-    } catch (const EConvertError &error) {
-        failed = error;
-    }
-    FinishRead(path, failed);
-    return loaded;
 }
 
 void TWireConfigurationList::FinishRead(const std::string &path, const std::optional<EConvertError> &failed)

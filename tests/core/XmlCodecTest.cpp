@@ -294,7 +294,7 @@ void ExpectLoadsAsTheRulesSay(const std::string &text)
 
 // Streaming a file hands on, one by one, exactly the elements two levels
 // down that the whole read gives, each with the element above it; or it
-// declines, and the whole read takes the file.
+// refuses the file as the whole read does.
 void ExpectStreamsAsTheWholeReadGives(const std::string &text)
 {
     const std::string path = TempPath("stream.xml");
@@ -303,12 +303,16 @@ void ExpectStreamsAsTheWholeReadGives(const std::string &text)
     const auto take = [&](const TXMLBaseObject &parent, const TXMLBaseObject &element) {
         handed.emplace_back(parent.Name, element.AsText());
     };
-    const bool streamed = TXMLBaseObject().StreamFromFile(path, take);
+    bool streamed = false;
+    const TReadOutcome streaming = CodecOutcome([&] { streamed = TXMLBaseObject().StreamFromFile(path, take); });
     std::filesystem::remove(path);
-    if (!streamed)
-        return;
     TXMLBaseObject whole;
-    ASSERT_TRUE(whole.LoadFromText(text)) << testing::PrintToString(text);
+    bool loaded = false;
+    const TReadOutcome wholeRead = CodecOutcome([&] { loaded = whole.LoadFromText(text); });
+    ExpectSameOutcome(streaming, wholeRead, text);
+    if (wholeRead.Damaged)
+        return;
+    ASSERT_EQ(streamed, loaded) << testing::PrintToString(text);
     std::vector<std::pair<std::string, std::string>> expected;
     for (const TXMLBaseObject *parent : whole.Children)
         for (const TXMLBaseObject *element : parent->Children)
