@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <unistd.h>
 
@@ -80,6 +81,53 @@ const std::string &SavedProject(int sequences)
     return path;
 }
 
+std::map<int, std::string> StrayTagProjects;
+
+// The saved project with one stray end tag in its middle sequence: the rules
+// read the rest of that sequence as its value, everything else as before.
+const std::string &StrayTagProject(int sequences)
+{
+    auto &path = StrayTagProjects[sequences];
+    if (path.empty()) {
+        std::string text = ReadFileText(SavedProject(sequences));
+        size_t at = 0;
+        for (int i = 0; i <= sequences / 2; ++i)
+            at = text.find("</SEQUENCE_NUMBER>", at) + 1;
+        text.insert(text.find('\n', at) + 1, "</STRAY>\r\n");
+        path = ScratchPath(std::to_string(sequences) + "-stray.xml");
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    return path;
+}
+
+// The saved project, plain (0) or with a stray tag (1).
+const std::string &ProjectOf(const benchmark::State &state)
+{
+    const int sequences = static_cast<int>(state.range(0));
+    return state.range(1) ? StrayTagProject(sequences) : SavedProject(sequences);
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long StatusKB(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return 0;
+}
+
+// Runs `read` with the peak resident size set back to the present one, and
+// returns how far above it the peak went, in MB.
+template<class Read>
+double PeakAbove(Read read)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKB("VmRSS");
+    read();
+    return static_cast<double>(StatusKB("VmHWM") - before) / 1024;
+}
+
 void Describe(benchmark::State &state, const std::string &path)
 {
     const auto bytes = std::filesystem::file_size(path);
@@ -94,6 +142,38 @@ void BM_Open(benchmark::State &state)
         TWireConfigurationList project(Settings().Parameters);
         benchmark::DoNotOptimize(project.Open(path));
     }
+    Describe(state, path);
+}
+
+// Opening with and without a stray tag: the time, and the peak memory of
+// one open above what was resident before it.
+void BM_OpenWithStrayTag(benchmark::State &state)
+{
+    const std::string &path = ProjectOf(state);
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakAbove([&] {
+            TWireConfigurationList project(Settings().Parameters);
+            benchmark::DoNotOptimize(project.Open(path));
+        });
+    state.counters["peak_MB"] = peak;
+    Describe(state, path);
+}
+
+// Reading alone, each element handed on and forgotten: beyond the file's
+// text it holds one element at a time, so its peak does not grow with the
+// file.
+void BM_ReadingMemory(benchmark::State &state)
+{
+    const std::string &path = ProjectOf(state);
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakAbove([&] {
+            TXMLBaseObject root;
+            benchmark::DoNotOptimize(root.StreamFromFile(path, [](const TXMLBaseObject &, const TXMLBaseObject &) {}));
+        });
+    const double fileMB = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    state.counters["peak_above_text_MB"] = peak - fileMB;
     Describe(state, path);
 }
 
@@ -149,6 +229,13 @@ BENCHMARK(BM_PugixmlParse)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK(BM_Open)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithStrayTag)->Args({ 2000, 0 })->Args({ 2000, 1 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadingMemory)
+    ->Args({ 1000, 0 })
+    ->Args({ 4000, 0 })
+    ->Args({ 4000, 1 })
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)
     ->Args({ 1000, 0 })
@@ -160,6 +247,8 @@ BENCHMARK(BM_PlainWrite)
 int main(int argc, char **argv)
 {
     const int status = RunOnSteadyHeap(argc, argv);
+    for (const auto &[sequences, path] : StrayTagProjects)
+        std::filesystem::remove(path);
     for (const auto &[sequences, path] : SavedProjects) {
         std::filesystem::remove(path);
         std::filesystem::remove(ChangeFileExt(path, ".old"));
