@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <cstdlib>
@@ -142,6 +143,24 @@ void BM_LeaveLengthField(benchmark::State &state)
     }
 }
 
+// The same edit with the undo history at its limit, where every edit lets
+// old steps go: trimming in batches keeps it within 1.5x of the edit above.
+// Fixed iterations cover several batches.
+void BM_LeaveLengthFieldFullHistory(benchmark::State &state)
+{
+    TWindowOver over(int(state.range(0)));
+    TLengthTyping typing(over.Window);
+    const QUndoStack &stack = over.Window.Document().UndoStack();
+    for (int kept = -1; stack.count() > kept;) { // until the first trim
+        kept = stack.count();
+        typing.Leave();
+    }
+    for (auto _ : state)
+        typing.Leave();
+    state.counters["steps_kept"] = stack.count();
+    state.counters["undo_MB"] = double(over.Window.Document().UndoBytes()) / (1 << 20);
+}
+
 // What 50 field commits keep: the resident memory they add and the undo
 // stack's own count, per step.
 void BM_UndoStepMemory(benchmark::State &state)
@@ -218,6 +237,7 @@ void BM_RepaintWindow(benchmark::State &state)
 }
 
 BENCHMARK(BM_LeaveLengthField)->Arg(3)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthFieldFullHistory)->Arg(2000)->Iterations(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoStepMemory)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateAndShowResults)->Arg(3)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAlone)->Arg(3)->Arg(1000)->Unit(benchmark::kMillisecond);

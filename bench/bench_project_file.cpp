@@ -177,6 +177,55 @@ void BM_ReadingMemory(benchmark::State &state)
     Describe(state, path);
 }
 
+// Written once to the scratch folder under `name`.
+const std::string &ScratchFile(const std::string &name, const std::string &text)
+{
+    static std::map<std::string, std::string> written;
+    auto &path = written[name];
+    if (path.empty()) {
+        path = ScratchPath(name);
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    return path;
+}
+
+// 40,000 signals with broken numbers on one span that a later length cuts in
+// half, and segments in reverse order: a scan per item would take minutes.
+// Goal: under a second.
+void BM_OpenManyBrokenSignals(benchmark::State &state)
+{
+    const int count = 40000;
+    std::string text = "<XML>\r\n<TARVO_CONFIGURATIONS>\r\n<SIMPLE_SEQUENCE>\n"
+                       "<SEQUENCE_VARIABLE_WIRES>Y</SEQUENCE_VARIABLE_WIRES>\n<WIRE>\n"
+                       "<WIRE_NUMBER>1</WIRE_NUMBER>\n<WIRE_LENGTH>50000</WIRE_LENGTH>\n";
+    for (int i = 1; i <= count; ++i)
+        text += "<SIGNAL><SIGNAL_NUMBER>1</SIGNAL_NUMBER><SIGNAL_DISTANCE>" + std::to_string(i)
+            + "</SIGNAL_DISTANCE></SIGNAL>\n";
+    for (int i = count; i >= 0; --i)
+        text += "<SEGMENT><SEGMENT_NUMBER>" + std::to_string(i)
+            + "</SEGMENT_NUMBER><COMPOSITION><WIRE_OCCURRENCE>2</WIRE_OCCURRENCE></COMPOSITION></SEGMENT>\n";
+    text += "<WIRE_LENGTH>20000.5</WIRE_LENGTH>\n</WIRE>\n</SIMPLE_SEQUENCE>\n</TARVO_CONFIGURATIONS>\r\n</XML>\r\n";
+    const std::string &path = ScratchFile("broken-signals.xml", text);
+    for (auto _ : state) {
+        TWireConfigurationList project(Settings().Parameters);
+        benchmark::DoNotOptimize(project.Open(path));
+    }
+    Describe(state, path);
+}
+
+// An old project whose counts claim two thousand million sequences and
+// combinations: nothing is sized from them. Goal: under a millisecond.
+void BM_ImportHugeCounts(benchmark::State &state)
+{
+    const std::string &path = ScratchFile("huge-counts.sws",
+        "[GENERAL]\r\nAPPLICATION=TARVO\r\nTABLE=WIRES\r\nSEQUENCES=2000000000\r\nCOMBINATIONS=2000000000\r\n"
+        "[COMBINATIONS]\r\nC 1999999999=1,1,1,2,1,45\r\n[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=1\r\n");
+    for (auto _ : state) {
+        TWireConfigurationList project(Settings().Parameters);
+        benchmark::DoNotOptimize(project.Import(path));
+    }
+}
+
 void BM_Save(benchmark::State &state)
 {
     TWireConfigurationList project(Settings().Parameters);
@@ -236,6 +285,8 @@ BENCHMARK(BM_ReadingMemory)
     ->Args({ 4000, 1 })
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenManyBrokenSignals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportHugeCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)
     ->Args({ 1000, 0 })

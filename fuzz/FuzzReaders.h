@@ -9,10 +9,14 @@
 #include "uWires.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace corvadel::fuzz {
 
@@ -119,6 +123,38 @@ inline bool CodecFollowsTheRules(std::string_view input)
 inline bool ProjectStable(std::string_view input)
 {
     return StableOnceWritten(input, RewrittenProject);
+}
+
+// Whatever a project file the reader takes, saved and read again, is the same
+// project: the second saving writes the bytes of the first. False when the
+// property is broken; a text the reader refuses is fine.
+inline bool ProjectRoundTrips(std::string_view input)
+{
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("corvadel-roundtrip-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    const std::string given = (folder / "given.xml").string(), once = (folder / "once.xml").string(),
+                      twice = (folder / "twice.xml").string();
+    std::ofstream(given, std::ios::binary | std::ios::trunc).write(input.data(), std::streamsize(input.size()));
+    TWireConfigurationList project(Settings().Parameters);
+    try {
+        if (!project.Open(given))
+            return true;
+    } catch (const std::runtime_error &) {
+        return true; // damaged, cut short, or a value that does not convert
+    }
+    if (!project.Save(once))
+        return false;
+    TWireConfigurationList again(Settings().Parameters);
+    try {
+        if (!again.Open(once) || !again.Save(twice))
+            return false;
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+    return ReadFileText(once) == ReadFileText(twice);
 }
 
 // Imports the file; a project that was imported is written as well.

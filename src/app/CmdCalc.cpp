@@ -6,6 +6,7 @@
 #include "uCombinationAnalysis.h"
 #include "uCommandSupport.h"
 #include "uDesignChecks.h"
+#include "uEngineValues.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
 #include "uJsonWriter.h"
@@ -67,13 +68,9 @@ void JsonResult(TJsonWriter &json, const TWireConfigurationList &project, const 
     for (const TBaseWireResult *span : result.SpanResults) {
         json.BeginObject();
         json.Key("number").Integer(span->SpanNumber);
-        json.Key("tensionRelation").Number(span->TensionRelation);
-        json.Key("elevationDifference").Number(span->ElevationDifference);
-        json.Key("endReaction").Number(span->EndReaction);
-        json.Key("lowPointDistance").Number(span->LowPointDistance);
-        json.Key("sag").Number(span->SAG);
-        json.Key("planDirection").Number(span->PlanDirection);
-        json.Key("planLength").Number(span->PlanLength);
+        for (const TSpanEngineValue &value : SpanEngineValues())
+            if (value.Key)
+                json.Key(value.Key).Number(span->*value.InResult);
         json.Key("signals").BeginArray();
         for (const TBaseSignalResult *signal : span->SignalResults) {
             json.BeginObject();
@@ -90,12 +87,8 @@ void JsonResult(TJsonWriter &json, const TWireConfigurationList &project, const 
     for (const TBasePoleResult *pole : result.PoleResults) {
         json.BeginObject();
         json.Key("number").Integer(pole->PoleNumber);
-        json.Key("stringingTension").Number(pole->StringingTension);
-        json.Key("baseMoment").Number(pole->BaseMoment);
-        json.Key("attachmentElevation").Number(pole->AttachmentElevation);
-        json.Key("attachmentHeight").Number(pole->AttachmentHeight);
-        json.Key("planAngle").Number(pole->PlanAngle);
-        json.Key("calculatedPlanAngle").Number(pole->CalculatedPlanAngle);
+        for (const TPoleEngineValue &value : PoleEngineValues())
+            json.Key(value.Key).Number(pole->*value.InResult);
         const auto check = std::find_if(
             poleChecks.begin(), poleChecks.end(), [pole](const TPoleCheck &c) { return c.Pole == pole->PoleNumber; });
         if (check != poleChecks.end()) {

@@ -1,5 +1,6 @@
 #include "uBalancedPlan.h"
 
+#include "uEngineValues.h"
 #include "uFormats.h"
 #include "uResultQuantities.h"
 #include "uWires.h"
@@ -57,13 +58,9 @@ void TBalancedPlan::TakeEngineValues(const TWireConfiguration &plan, TWireConfig
         TBaseWire *span = sequence.Spans.FindByNumber(from->Number);
         if (!span)
             continue;
-        span->TensionRelation = from->TensionRelation;
-        span->ElevationDifference = from->ElevationDifference;
-        span->Tension = from->Tension;
-        span->LowPointDistance = from->LowPointDistance;
-        span->LowPointMoment = from->LowPointMoment;
-        span->EndElevation = from->EndElevation;
-        span->LowestElevation = from->LowestElevation;
+        for (const TSpanEngineValue &value : SpanEngineValues())
+            if (value.Calculated && !value.Balance)
+                span->*value.Calculated = from->*value.Calculated;
         for (const TBaseSignal *hanger : from->Signals) {
             TBaseSignal *signal = span->Signals.FindByNumber(hanger->Number);
             if (!signal)
@@ -76,10 +73,9 @@ void TBalancedPlan::TakeEngineValues(const TWireConfiguration &plan, TWireConfig
         TBasePole *pole = sequence.Poles.FindByNumber(from->Number);
         if (!pole)
             continue;
-        pole->StringingTension = from->StringingTension;
-        pole->AttachmentHeight = from->AttachmentHeight;
-        pole->AttachmentElevation = from->AttachmentElevation;
-        pole->BaseMoment = from->BaseMoment;
+        for (const TPoleEngineValue &value : PoleEngineValues())
+            if (!value.Balance)
+                pole->*value.Calculated = from->*value.Calculated;
     }
 }
 
@@ -91,15 +87,17 @@ void TBalancedPlan::KeepBalance(const TWireConfiguration &sequence, TWireConfigu
         const TBaseWire *span = sequence.Spans.FindByNumber(recorded->SpanNumber);
         if (!span)
             continue;
-        recorded->PlanDirection = span->PlanDirection;
-        recorded->PlanLength = span->PlanLength;
+        for (const TSpanEngineValue &value : SpanEngineValues())
+            if (value.Balance)
+                recorded->*value.InResult = span->*value.Calculated;
     }
     for (TBasePoleResult *recorded : result.PoleResults) {
         const TBasePole *pole = sequence.Poles.FindByNumber(recorded->PoleNumber);
         if (!pole)
             continue;
-        recorded->PlanAngle = pole->PlanAngle;
-        recorded->CalculatedPlanAngle = pole->CalculatedPlanAngle;
+        for (const TPoleEngineValue &value : PoleEngineValues())
+            if (value.Balance)
+                recorded->*value.InResult = pole->*value.Calculated;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "uBalancedPlan.h"
 #include "uElevationSolver.h"
+#include "uEngineValues.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
 #include "uPoleResults.h"
@@ -48,16 +49,14 @@ bool IsFinite(const TWireConfigurationResult &result)
     bool finite = Finite(result.SystemSAG) && Finite(result.MaxWireLoad) && Finite(result.Rotation)
         && Finite(result.InitialRotation) && Finite(result.Tension);
     for (const TBaseWireResult *span : result.SpanResults) {
-        finite = finite && Finite(span->TensionRelation) && Finite(span->EndReaction)
-            && Finite(span->ElevationDifference) && Finite(span->LowPointDistance) && Finite(span->SAG)
-            && Finite(span->PlanDirection) && Finite(span->PlanLength);
+        for (const TSpanEngineValue &value : SpanEngineValues())
+            finite = finite && (!value.InResult || Finite(span->*value.InResult));
         for (const TBaseSignalResult *signal : span->SignalResults)
             finite = finite && Finite(signal->HeightAboveLowest);
     }
     for (const TBasePoleResult *pole : result.PoleResults)
-        finite = finite && Finite(pole->StringingTension) && Finite(pole->BaseMoment)
-            && Finite(pole->AttachmentElevation) && Finite(pole->AttachmentHeight) && Finite(pole->CalculatedPlanAngle)
-            && Finite(pole->PlanAngle);
+        for (const TPoleEngineValue &value : PoleEngineValues())
+            finite = finite && Finite(pole->*value.InResult);
     return finite;
 }
 
@@ -82,14 +81,12 @@ std::unique_ptr<TWireConfigurationResult> BuildResult(
             continue;
         const TSpanStatics statics(*span);
         auto spanResult = std::make_unique<TBaseWireResult>();
-        spanResult->TensionRelation = span->TensionRelation;
+        for (const TSpanEngineValue &value : SpanEngineValues())
+            if (value.Calculated && value.InResult)
+                spanResult.get()->*value.InResult = span->*value.Calculated;
         spanResult->EndReaction = statics.EndReaction();
-        spanResult->ElevationDifference = span->ElevationDifference;
-        spanResult->LowPointDistance = span->LowPointDistance;
         spanResult->SAG = statics.SAG();
         spanResult->SpanNumber = span->Number;
-        spanResult->PlanDirection = span->PlanDirection;
-        spanResult->PlanLength = span->PlanLength;
         spanResult->SignalResults.Reserve(span->Signals.Count());
         for (int m = 1; m <= span->Signals.Count(); ++m) {
             const TBaseSignal *signal = span->Signals.FindByNumber(m);
@@ -108,13 +105,9 @@ std::unique_ptr<TWireConfigurationResult> BuildResult(
         if (!pole || pole->IsRing)
             continue;
         auto poleResult = std::make_unique<TBasePoleResult>();
-        poleResult->StringingTension = pole->StringingTension;
-        poleResult->BaseMoment = pole->BaseMoment;
-        poleResult->AttachmentElevation = pole->AttachmentElevation;
-        poleResult->AttachmentHeight = pole->AttachmentHeight;
+        for (const TPoleEngineValue &value : PoleEngineValues())
+            poleResult.get()->*value.InResult = pole->*value.Calculated;
         poleResult->PoleNumber = pole->Number;
-        poleResult->CalculatedPlanAngle = pole->CalculatedPlanAngle;
-        poleResult->PlanAngle = pole->PlanAngle;
         result->PoleResults.Add(std::move(poleResult));
     }
     return result;

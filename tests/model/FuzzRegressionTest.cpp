@@ -23,6 +23,7 @@ const std::map<std::string, std::function<bool(const std::string &path)>> Checks
             return fuzz::CodecFollowsTheRules(text) && fuzz::CodecStable(text);
         } },
     { "fuzz_project", [](const std::string &path) { return fuzz::ProjectStable(ReadFileText(path)); } },
+    { "fuzz_project_roundtrip", [](const std::string &path) { return fuzz::ProjectRoundTrips(ReadFileText(path)); } },
     { "fuzz_import",
         [](const std::string &path) {
             fuzz::ImportAndWrite(path);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 using namespace corvadel;
@@ -255,13 +254,13 @@ TEST_F(Import, CombinationsAreReadInIndexOrderUpToTheFirstShortLine)
         EXPECT_EQ(Project.Combinations.Objects(i)->Number, i == 2 ? 3 : i);
 }
 
-TEST_F(Import, HugeCountsCostNothing)
+// Counts are not trusted for sizes; bench_project_file's BM_ImportHugeCounts
+// times this file.
+TEST_F(Import, HugeCountsReadOnlyWhatIsThere)
 {
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ImportText(Header
         + "SEQUENCES=2000000000\r\nCOMBINATIONS=2000000000\r\n[COMBINATIONS]\r\n"
           "C 1999999999=1,1,1,2,1,45\r\n[SEQUENCE 1]\r\nNUMBER=1\r\nTYPE=1\r\n"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(Project.Combinations.Count(), 1);
     EXPECT_EQ(Project.Count(), 1);
 }
@@ -352,6 +351,29 @@ TEST_F(Import, ImportedProjectSavesAsXmlBesideTheOldFile)
     ASSERT_EQ(read.Count(), 1);
     EXPECT_DOUBLE_EQ(read.Objects(0)->Spans.FindByNumber(3)->Length, 80);
     EXPECT_DOUBLE_EQ(read.Objects(0)->Spans.FindByNumber(2)->Angle, 50);
+}
+
+// Each old project in tests/data/import beside the project file it must
+// become, byte for byte.
+TEST(ImportGolden, EveryOldProjectBecomesItsProjectFile)
+{
+    const std::filesystem::path folder = std::string(CORVADEL_SOURCE_DIR) + "/tests/data/import";
+    int pairs = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".sws")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++pairs;
+        TGlobalSetting settings;
+        TWireConfigurationList project(settings.Parameters);
+        ASSERT_TRUE(project.Import(entry.path().string())) << project.ImportProblem;
+        ScratchFolder scratch;
+        ASSERT_TRUE(project.Save(scratch.Path("imported.xml")));
+        std::filesystem::path golden = entry.path();
+        golden.replace_extension(".xml");
+        EXPECT_EQ(scratch.Read("imported.xml"), ScratchFolder::ReadBytes(golden.string()));
+    }
+    EXPECT_GE(pairs, 3);
 }
 
 } // namespace

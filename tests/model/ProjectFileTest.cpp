@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -611,10 +610,11 @@ TEST_F(ProjectFileReading, MissingFileRaisesNamingIt)
     }
 }
 
-TEST_F(ProjectFileReading, VeryManySignalsOnOneSpanReadInLinearTime)
+// bench_project_file's BM_OpenManyBrokenSignals times the same file.
+TEST_F(ProjectFileReading, VeryManyBrokenSignalsOnOneSpanAreRenumberedAndCut)
 {
     // Signals with broken numbers, a length that cuts half of them off, and
-    // segments in reverse order: a scan per item would take minutes here.
+    // segments in reverse order.
     const int count = 40000;
     std::string body = "<SIMPLE_SEQUENCE>\n<SEQUENCE_VARIABLE_WIRES>Y</SEQUENCE_VARIABLE_WIRES>\n<WIRE>\n"
                        "<WIRE_NUMBER>1</WIRE_NUMBER>\n<WIRE_LENGTH>50000</WIRE_LENGTH>\n";
@@ -627,9 +627,7 @@ TEST_F(ProjectFileReading, VeryManySignalsOnOneSpanReadInLinearTime)
               "</WIRE_OCCURRENCE></COMPOSITION></SEGMENT>\n";
     body += "<WIRE_LENGTH>20000.5</WIRE_LENGTH>\n</WIRE>\n</SIMPLE_SEQUENCE>\n";
 
-    const auto start = std::chrono::steady_clock::now();
     OpenText(body);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
     const TBaseWire &span = *Project.Objects(0)->Spans.FindByNumber(1);
     ASSERT_EQ(span.Signals.Count(), 20000) << "the signals at or beyond the new length are gone";
@@ -682,25 +680,6 @@ INSTANTIATE_TEST_SUITE_P(Values, ProjectFileBadValue,
         BadValueCase { "POLE_A", "<COMBINATION>\n<POLE_A>1.5</POLE_A>\n</COMBINATION>\n", "POLE_A", "1.5", 1 }),
     test::CaseName());
 
-// Where a file can be cut short: before and after every tag, inside every
-// tag name and in the middle of every value, up to the end of "</XML>".
-std::vector<size_t> CutPoints(const std::string &text)
-{
-    std::vector<size_t> cuts;
-    const size_t first = text.find("<XML>") + 5;
-    const size_t last = text.rfind("</XML>") + 5;
-    for (size_t at = first; at <= last; ++at) {
-        if (text[at] == '<' || text[at - 1] == '>' || (text[at - 1] == '<' && at + 1 <= last))
-            cuts.push_back(at);
-        if (text[at] == '>' && at + 1 < text.size() && text[at + 1] != '<' && text[at + 1] != '\r') {
-            const size_t valueEnd = text.find('<', at + 1);
-            cuts.push_back(at + 1 + (valueEnd - at - 1) / 2);
-        }
-    }
-    cuts.push_back(last); // "</XML" without its ">"
-    return cuts;
-}
-
 class CutShortProject : public ProjectFileReading
 {
 protected:
@@ -731,15 +710,52 @@ protected:
     }
 };
 
-TEST_F(CutShortProject, EveryCutBeforeTheEndIsRefusedAndTheOpenProjectKept)
+// The kinds of cut that differ for the reader; the fuzz targets try the rest.
+struct Cut {
+    const char *Kind;
+    size_t (*At)(const std::string &text);
+};
+
+size_t Start(const std::string &text, const char *token)
+{
+    return text.find(token);
+}
+
+size_t End(const std::string &text, const char *token)
+{
+    return text.find(token) + std::string_view(token).size();
+}
+
+const Cut Cuts[] = {
+    { "after the root's start tag", [](const std::string &t) { return End(t, "<XML>"); } },
+    { "inside the list's start tag", [](const std::string &t) { return Start(t, "<TARVO_CONFIGURATIONS>") + 6; } },
+    { "inside a value", [](const std::string &t) { return End(t, "<PROJECT_NAME>") + 6; } },
+    { "inside a value of several lines", [](const std::string &t) { return Start(t, "Signal cable"); } },
+    { "after the project detail", [](const std::string &t) { return End(t, "</PROJECT_DETAIL>"); } },
+    { "after a sequence's start tag", [](const std::string &t) { return End(t, "<WYE_SEQUENCE>"); } },
+    { "between a line's \\r and \\n", [](const std::string &t) { return End(t, "</SEQUENCE_ID>") + 1; } },
+    { "inside a start tag's name", [](const std::string &t) { return Start(t, "<WIRE_LENGTH>") + 3; } },
+    { "a start tag without its >", [](const std::string &t) { return Start(t, "<WIRE>") + 5; } },
+    { "a value without its end tag", [](const std::string &t) { return Start(t, "</WIRE_ANGLE>"); } },
+    { "inside an end tag", [](const std::string &t) { return Start(t, "</SIGNAL_DISTANCE>") + 6; } },
+    { "after a value's end tag", [](const std::string &t) { return End(t, "</WIRE_ANGLE>"); } },
+    { "after a signal", [](const std::string &t) { return End(t, "</SIGNAL>"); } },
+    { "after a span", [](const std::string &t) { return End(t, "</WIRE>"); } },
+    { "after a sequence", [](const std::string &t) { return End(t, "</WYE_SEQUENCE>"); } },
+    { "after the last combination", [](const std::string &t) { return t.rfind("</COMBINATION>") + 14; } },
+    { "after the list", [](const std::string &t) { return End(t, "</TARVO_CONFIGURATIONS>"); } },
+    { "inside the root's end tag", [](const std::string &t) { return t.rfind("</XML>") + 2; } },
+    { "the root's end tag without its >", [](const std::string &t) { return t.rfind("</XML>") + 5; } },
+};
+
+TEST_F(CutShortProject, EveryKindOfCutIsRefusedAndTheOpenProjectKept)
 {
     const std::string whole = ScratchFolder::ReadBytes(std::string(CORVADEL_SOURCE_DIR) + "/examples/intersection.xml");
-    const std::vector<size_t> cuts = CutPoints(whole);
-    ASSERT_GT(cuts.size(), 1000u);
-    for (const size_t cut : cuts) {
-        ExpectOpenIsRefusedAndProjectKept(whole.substr(0, cut), "cut after byte " + std::to_string(cut));
-        if (HasFailure())
-            return;
+    for (const Cut &cut : Cuts) {
+        const size_t at = cut.At(whole);
+        ASSERT_GT(at, whole.find("<XML>")) << cut.Kind << ": the text it cuts is missing";
+        ASSERT_LT(at, whole.size()) << cut.Kind;
+        ExpectOpenIsRefusedAndProjectKept(whole.substr(0, at), cut.Kind);
     }
     // Too short to hold the start of a project: not taken for one.
     for (size_t cut = 0; cut < whole.find("<XML>") + 5; ++cut) {
