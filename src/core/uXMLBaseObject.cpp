@@ -35,16 +35,6 @@ size_t Find(std::string_view text, std::string_view what, size_t from = 0)
     return hit ? static_cast<size_t>(static_cast<const char *>(hit) - text.data()) : std::string_view::npos;
 }
 
-// Line breaks (CR LF, CR or LF) in `text`.
-int LineBreaks(std::string_view text)
-{
-    int breaks = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++breaks;
-    return breaks;
-}
-
 } // namespace
 
 std::string operator+(const std::string &left, const TXMLText &right)

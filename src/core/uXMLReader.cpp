@@ -74,16 +74,6 @@ std::string Unescaped(std::string_view value)
     return ReplaceAll(ReplaceAll(value, "&lt;", '<'), "&gt;", '>');
 }
 
-// Line breaks (CR LF, CR or LF) in `text`.
-int LineBreaks(std::string_view text)
-{
-    int breaks = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++breaks;
-    return breaks;
-}
-
 uint64_t LengthBit(std::string_view name)
 {
     return uint64_t { 1 } << (name.size() % 64);
@@ -593,6 +583,15 @@ private:
     std::vector<TCheckTag> CheckTags;
     bool CheckDone = false;
 };
+
+int LineBreaks(std::string_view text)
+{
+    int breaks = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++breaks;
+    return breaks;
+}
 
 void ReadElements(TXMLBaseObject &root, std::string_view text, bool fromFile, int firstLine,
     const TXMLBaseObject::TElementTaker *take)

@@ -30,4 +30,7 @@ namespace corvadel {
 void ReadElements(TXMLBaseObject &root, std::string_view text, bool fromFile, int firstLine,
     const TXMLBaseObject::TElementTaker *take);
 
+// Line breaks (CR LF, CR or LF) in `text`.
+int LineBreaks(std::string_view text);
+
 } // namespace corvadel
