@@ -469,17 +469,17 @@ bool ReadNamingFile(const std::string &fileName, Read read)
 
 bool TXMLBaseObject::LoadFromFile(const std::string &fileName)
 {
-    return ReadNamingFile(fileName, [&] { return LoadText(ReadFileText(fileName)); });
+    return ReadNamingFile(fileName, [&] { return LoadText(ReadFileBytes(fileName)); });
 }
 
 bool TXMLBaseObject::StreamFromFile(const std::string &fileName, const TElementTaker &take)
 {
-    return ReadNamingFile(fileName, [&] { return LoadText(ReadFileText(fileName), &take); });
+    return ReadNamingFile(fileName, [&] { return LoadText(ReadFileBytes(fileName), &take); });
 }
 
 bool TXMLBaseObject::LoadFromText(std::string_view fileText)
 {
-    return LoadText(std::string(fileText));
+    return LoadText(TFileBytes::Copy(fileText));
 }
 
 bool TXMLBaseObject::HoldsXMLElement(std::string_view fileText)
@@ -490,20 +490,20 @@ bool TXMLBaseObject::HoldsXMLElement(std::string_view fileText)
 // The text is read where it stands, line ends and all: only values keep
 // line breaks, and they are made CR LF as they are read. The reader finds the
 // end of the "XML" element on its way.
-bool TXMLBaseObject::LoadText(std::string text, const TElementTaker *take)
+bool TXMLBaseObject::LoadText(TFileBytes bytes, const TElementTaker *take)
 {
     // The text ends at the first NUL character.
-    text.resize(std::min(text.size(), text.find('\0')));
+    const std::string_view text = bytes.View().substr(0, bytes.View().find('\0'));
     const size_t start = Find(text, "<XML>");
     if (start == std::string::npos)
         return false;
     const size_t begin = start + 5;
-    if (text.compare(begin, 6, "</XML>") == 0)
+    if (text.substr(begin, 6) == "</XML>")
         return false;
-    const int firstLine = 1 + LineBreaks(std::string_view(text).substr(0, start));
+    const int firstLine = 1 + LineBreaks(text.substr(0, start));
     Name = TXMLText("XML");
-    const std::string &kept = Store().Documents.emplace_front(std::move(text));
-    ReadElements(*this, std::string_view(kept).substr(begin), true, firstLine, take);
+    Store().Documents.push_front(std::move(bytes));
+    ReadElements(*this, text.substr(begin), true, firstLine, take);
     return true;
 }
 

@@ -230,21 +230,38 @@ private:
                 return lt;
             const char *plainEnd = PlainValueEnd(content, End);
             const char *next = plainEnd ? plainEnd : FindTagStart(content, End);
-            TXMLBaseObject &node = Open(name, lt, content);
+            const char *after = next && next + 1 != End && next[1] == '/' ? EndTag(next, End, name) : nullptr;
+            if (after && !IsOpen(name, Depth)) {
+                const std::string_view value(content, static_cast<size_t>(next - content));
+                AddLeaf(name, plainEnd ? value : std::string_view(), plainEnd ? std::string_view() : value, after);
+                p = after;
+                continue;
+            }
+            Open(name, lt, content);
             if (!next)
                 return End;
             if (next + 1 == End || next[1] != '/') {
                 p = next;
                 continue;
             }
-            const char *after = EndTag(next, End, name);
-            if (!after || IsOpen(name, Depth - 1))
-                return next;
-            node.Value = TXMLText(plainEnd ? std::string_view(content, static_cast<size_t>(next - content))
-                                           : ValueOf(content, next, {}, node));
-            CloseTo(Depth, after);
-            p = after;
+            return next;
         }
+    }
+
+    // Most elements hold a value and no element: read whole at once, without
+    // opening a level. `plain` is a value as it stands, `raw` one the rules
+    // rewrite.
+    void AddLeaf(std::string_view name, std::string_view plain, std::string_view raw, const char *after)
+    {
+        TLevel &parent = Levels[Depth];
+        parent.HasChild = true;
+        const TXMLStore::TMark mark = Depth == 1 ? Root.Store().Mark() : TXMLStore::TMark {};
+        TXMLBaseObject *node = parent.Node->NewChild(name, {});
+        node->Value = TXMLText(raw.empty() ? plain : ValueOf(raw.data(), raw.data() + raw.size(), {}, *node));
+        if (Depth == 1)
+            Hand(*node, mark);
+        parent.Rest = after;
+        Version += 2;
     }
 
     // --- Careful reading: any text. ---
@@ -495,7 +512,7 @@ private:
     {
         for (; Depth >= level && Depth > 0; --Depth)
             if (Depth == 2)
-                Hand();
+                Hand(*Levels[2].Node, Levels[2].Mark);
         Levels[Depth].Rest = after;
         ++Version;
     }
@@ -516,13 +533,13 @@ private:
 
     // The element two levels down is read whole: handed on and, when
     // streaming, forgotten, its memory serving the next one.
-    void Hand()
+    void Hand(const TXMLBaseObject &element, const TXMLStore::TMark &mark)
     {
         if (!Take)
             return;
-        (*Take)(*Levels[1].Node, *Levels[2].Node);
+        (*Take)(*Levels[1].Node, element);
         Levels[1].Node->Children = {};
-        Root.Store().Release(Levels[2].Mark);
+        Root.Store().Release(mark);
     }
 
     // The document ends at `at`: the "</XML>" of a file, or the end of a text.

@@ -1,6 +1,7 @@
 // The memory of an element tree, shared by the tree and its reader.
 #pragma once
 
+#include "uFileText.h"
 #include "uXMLBaseObject.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ struct TXMLStore {
     // Blocks[0, InUse) hold what is allocated.
     size_t InUse = 0;
     std::vector<std::unique_ptr<TXMLBaseObject>> Adopted;
-    std::forward_list<std::string> Documents;
+    std::forward_list<TFileBytes> Documents;
 };
 
 } // namespace corvadel
