@@ -117,15 +117,36 @@ long StatusKB(const std::string &field)
     return 0;
 }
 
-// Runs `read` with the peak resident size set back to the present one, and
-// returns how far above it the peak went, in MB.
-template<class Read>
-double PeakAbove(Read read)
+// How far the peak resident size of a fresh process goes above what it held
+// before it opened the project at `path` ("open") or only read its elements
+// ("read"), in MB. Measured in a process of its own: here freed memory stays
+// resident, so a second opening would need no new pages.
+double PeakOfReading(const char *how, const std::string &path)
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::string command
+        = std::filesystem::read_symlink("/proc/self/exe").string() + " --peak-of " + how + " '" + path + "'";
+    std::FILE *child = ::popen(command.c_str(), "r");
+    double mb = -1;
+    if (child && std::fscanf(child, "%lf", &mb) != 1)
+        mb = -1;
+    if (child)
+        ::pclose(child);
+    return mb;
+}
+
+// The child's side of PeakOfReading.
+int PrintPeakOfReading(const std::string &how, const std::string &path)
+{
     const long before = StatusKB("VmRSS");
-    read();
-    return static_cast<double>(StatusKB("VmHWM") - before) / 1024;
+    if (how == "open") {
+        TWireConfigurationList project(Settings().Parameters);
+        project.Open(path);
+    } else {
+        TXMLBaseObject root;
+        root.StreamFromFile(path, [](const TXMLBaseObject &, const TXMLBaseObject &) {});
+    }
+    std::printf("%.2f\n", static_cast<double>(StatusKB("VmHWM") - before) / 1024);
+    return 0;
 }
 
 void Describe(benchmark::State &state, const std::string &path)
@@ -146,17 +167,15 @@ void BM_Open(benchmark::State &state)
 }
 
 // Opening with and without a stray tag: the time, and the peak memory of
-// one open above what was resident before it.
+// one opening above what the process held before it.
 void BM_OpenWithStrayTag(benchmark::State &state)
 {
     const std::string &path = ProjectOf(state);
-    double peak = 0;
-    for (auto _ : state)
-        peak = PeakAbove([&] {
-            TWireConfigurationList project(Settings().Parameters);
-            benchmark::DoNotOptimize(project.Open(path));
-        });
-    state.counters["peak_MB"] = peak;
+    for (auto _ : state) {
+        TWireConfigurationList project(Settings().Parameters);
+        benchmark::DoNotOptimize(project.Open(path));
+    }
+    state.counters["peak_MB"] = PeakOfReading("open", path);
     Describe(state, path);
 }
 
@@ -166,14 +185,12 @@ void BM_OpenWithStrayTag(benchmark::State &state)
 void BM_ReadingMemory(benchmark::State &state)
 {
     const std::string &path = ProjectOf(state);
-    double peak = 0;
-    for (auto _ : state)
-        peak = PeakAbove([&] {
-            TXMLBaseObject root;
-            benchmark::DoNotOptimize(root.StreamFromFile(path, [](const TXMLBaseObject &, const TXMLBaseObject &) {}));
-        });
+    for (auto _ : state) {
+        TXMLBaseObject root;
+        benchmark::DoNotOptimize(root.StreamFromFile(path, [](const TXMLBaseObject &, const TXMLBaseObject &) {}));
+    }
     const double fileMB = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
-    state.counters["peak_above_text_MB"] = peak - fileMB;
+    state.counters["peak_above_text_MB"] = PeakOfReading("read", path) - fileMB;
     Describe(state, path);
 }
 
@@ -297,6 +314,8 @@ BENCHMARK(BM_PlainWrite)
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--peak-of")
+        return PrintPeakOfReading(argv[2], argv[3]);
     const int status = RunOnSteadyHeap(argc, argv);
     for (const auto &[sequences, path] : StrayTagProjects)
         std::filesystem::remove(path);
