@@ -128,37 +128,36 @@ private:
     int Count = 0;
 };
 
+// Leaving the field with an empty undo history (second argument 0), or with
+// one full at a limit of that many MB, where every edit lets old steps go:
+// trimming in batches keeps it within 1.5x of the edit with an empty one.
+// The fixed iteration counts let callgrind count one edit as the difference
+// of two runs (--toggle-collect='*TLengthTyping::Leave*').
 void BM_LeaveLengthField(benchmark::State &state)
 {
     TWindowOver over(int(state.range(0)));
     TLengthTyping typing(over.Window);
+    TProjectDocument &document = over.Window.Document();
+    QUndoStack &stack = document.UndoStack();
+    const size_t limit = size_t(state.range(1)) << 20;
+    if (limit > 0) {
+        document.SetUndoLimit(limit);
+        for (int kept = -1; stack.count() > kept;) { // until the first trim
+            kept = stack.count();
+            typing.Leave();
+        }
+    }
     int steps = 0;
     for (auto _ : state) {
         typing.Leave();
-        if (++steps % 20 == 0) { // the undo history stays the same size throughout
+        if (limit == 0 && ++steps % 20 == 0) { // the history stays empty throughout
             state.PauseTiming();
-            over.Window.Document().UndoStack().clear();
+            stack.clear();
             state.ResumeTiming();
         }
     }
-}
-
-// The same edit with the undo history at its limit, where every edit lets
-// old steps go: trimming in batches keeps it within 1.5x of the edit above.
-// Fixed iterations cover several batches.
-void BM_LeaveLengthFieldFullHistory(benchmark::State &state)
-{
-    TWindowOver over(int(state.range(0)));
-    TLengthTyping typing(over.Window);
-    const QUndoStack &stack = over.Window.Document().UndoStack();
-    for (int kept = -1; stack.count() > kept;) { // until the first trim
-        kept = stack.count();
-        typing.Leave();
-    }
-    for (auto _ : state)
-        typing.Leave();
     state.counters["steps_kept"] = stack.count();
-    state.counters["undo_MB"] = double(over.Window.Document().UndoBytes()) / (1 << 20);
+    state.counters["undo_MB"] = double(document.UndoBytes()) / (1 << 20);
 }
 
 // What 50 field commits keep: the resident memory they add and the undo
@@ -236,8 +235,12 @@ void BM_RepaintWindow(benchmark::State &state)
         RepaintWhole(over.Window);
 }
 
-BENCHMARK(BM_LeaveLengthField)->Arg(3)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeaveLengthFieldFullHistory)->Arg(2000)->Iterations(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthField)->Args({ 3, 0 })->Args({ 1000, 0 })->Args({ 2000, 0 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthField)->Args({ 2000, 64 })->Iterations(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthField)->Args({ 2000, 0 })->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthField)->Args({ 2000, 0 })->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthField)->Args({ 2000, 4 })->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLengthField)->Args({ 2000, 4 })->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoStepMemory)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateAndShowResults)->Arg(3)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAlone)->Arg(3)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "uCalculationRun.h"
 #include "uXMLBaseObject.h"
 
+#include <QSignalBlocker>
 #include <QUndoCommand>
 
 #include <stdexcept>
@@ -135,16 +136,25 @@ void TProjectDocument::DropOldestSteps()
         kept.push_back({ command->text(), command->Step, command->Show });
     }
     const int cleanAt = FStack.cleanIndex() < 0 ? -1 : FStack.cleanIndex() - dropped;
-    FStack.clear();
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (int(i) == cleanAt)
+    const bool wasClean = FStack.isClean();
+    {
+        // The newest step stays on top, so the undo and redo actions show
+        // what they showed; each push would set their texts all the same.
+        const QSignalBlocker quiet(FStack);
+        FStack.clear();
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (int(i) == cleanAt)
+                FStack.setClean();
+            FStack.push(new TStepCommand(*this, kept[i].Name, std::move(kept[i].Step), kept[i].Show));
+        }
+        if (cleanAt == int(kept.size()))
             FStack.setClean();
-        FStack.push(new TStepCommand(*this, kept[i].Name, std::move(kept[i].Step), kept[i].Show));
+        else if (cleanAt < 0)
+            FStack.resetClean(); // the saved state went with the dropped steps
     }
-    if (cleanAt == int(kept.size()))
-        FStack.setClean();
-    else if (cleanAt < 0)
-        FStack.resetClean(); // the saved state went with the dropped steps
+    Q_EMIT FStack.indexChanged(FStack.index());
+    if (FStack.isClean() != wasClean)
+        Q_EMIT FStack.cleanChanged(FStack.isClean());
 }
 
 bool TProjectDocument::Calculate()
