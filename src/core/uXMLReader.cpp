@@ -131,7 +131,7 @@ public:
 
     void Read()
     {
-        Levels[0] = { &Root, Begin, Begin, false, {} };
+        Levels[0] = { &Root, Root.Name, Begin, Begin, false, {} };
         OpenLengths[0] = FromFile ? LengthBit(Root.Name) : 0;
         for (const char *at = Begin; at;) {
             at = ReadPlainly(at);
@@ -145,6 +145,10 @@ private:
 
     struct TLevel {
         TXMLBaseObject *Node;
+        // Its name where the reader keeps it, in the text or in Names: the
+        // tree's copy goes when the element is handed on, which the closing
+        // check may outlive.
+        std::string_view Name;
         const char *TagAt; // the "<" of its start tag
         const char *Rest; // its content after its last child, or all of it
         bool HasChild;
@@ -415,7 +419,7 @@ private:
     {
         CheckTags.clear();
         for (int i = 1; i <= Depth; ++i)
-            CheckTags.push_back({ Levels[i].Node->Name, Levels[i].TagAt });
+            CheckTags.push_back({ Levels[i].Name, Levels[i].TagAt });
         CheckDone = false;
     }
 
@@ -490,7 +494,7 @@ private:
         const bool inText = name.data() >= Begin && name.data() < End;
         TXMLBaseObject *node = parent.Node->NewChild(inText ? name : Root.Keep(name), {});
         ++Depth;
-        Levels[Depth] = { node, lt, content, false, mark };
+        Levels[Depth] = { node, name, lt, content, false, mark };
         OpenLengths[Depth] = OpenLengths[Depth - 1] | LengthBit(name);
         ++Version;
         return *node;

@@ -367,6 +367,9 @@ TEST(XmlCodec, OddDocumentsReadAsTheRulesSay)
         "<XML>",
         "no document",
         "<?xml version=\"1.0\"?>\r\n<XML>\r\n<A>1</A>\r\n</XML>\r\n<XML><B>2</B></XML>",
+        // A name made CR LF, still open in the closing check after the
+        // element around it was handed on and its memory used again.
+        "<XML><SIGNAL><\r><SIGNAL></SIGNAL><OTHER><LATER_ELEMENT>1</LATER_ELEMENT></OTHER><<>",
     };
     for (const std::string &text : documents) {
         ExpectLoadsAsTheRulesSay(text);
