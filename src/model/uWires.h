@@ -12,6 +12,7 @@
 #include "uTopology.h"
 
 #include <any>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,37 @@ struct TReadNote {
     static constexpr const char *LeftOutHeading = "Some elements of the file were left out:";
     static constexpr const char *LeftOutEnding = "Saving the project writes it without them.";
 
+    // Of each kind this many are listed; one more note counts the rest.
+    static constexpr size_t ListedOfAKind = 20;
+
     std::string Text; // names the file
     std::string Heading; // may be empty
     std::string Ending; // may be empty
-    bool operator==(const TReadNote &) const = default;
+    std::string Kind = {}; // alike faults share one
+    // What a note says; its kind only counts it.
+    bool operator==(const TReadNote &other) const
+    {
+        return Text == other.Text && Heading == other.Heading && Ending == other.Ending;
+    }
+};
+
+// Keeps a flood of alike notes from burying the rest: a reader's notes go
+// through it, and of each kind only the first ListedOfAKind are kept.
+class TReadNoteTally
+{
+public:
+    void Add(std::vector<TReadNote> &notes, TReadNote note);
+    // Puts "… and N more like them" after the last listed note of each kind
+    // that had more, and starts counting again.
+    void Close(std::vector<TReadNote> &notes);
+    void Clear() { Counts.clear(); }
+
+private:
+    struct TCount {
+        size_t Listed = 0;
+        size_t More = 0;
+    };
+    std::map<std::string, TCount, std::less<>> Counts;
 };
 
 // The notes as one message: each run of notes that share a heading and an
@@ -119,9 +147,9 @@ private:
     void ReadAllowableMoment(const TXMLBaseObject &element);
 
 public:
-    // What the last FromXML left out because the sequence has no span or
-    // segment it could belong to, a sentence each.
-    std::vector<std::string> SkippedOnRead;
+    // What the last FromXML left out because the sequence has no span,
+    // segment or pole it could belong to, or for a value it cannot take.
+    std::vector<TSkippedElement> SkippedOnRead;
 };
 
 class TWireConfigurationList : public TBaseList<TWireConfiguration>
@@ -208,6 +236,10 @@ public:
 private:
     // Numbers and notes once a file is read; throws `failed` naming the file.
     void FinishRead(const std::string &path, const std::optional<EConvertError> &failed);
+
+    void NoteStrandWeight(const TWireConfiguration &sequence, std::string_view element);
+
+    TReadNoteTally NoteTally;
 
     const TTARVOParameters *Params;
     const TCodeList *Codes;
