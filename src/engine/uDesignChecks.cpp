@@ -59,6 +59,8 @@ std::vector<std::string> GradesInOrder(const std::vector<const TTypicalWire *> &
 
 std::string GroupedText(double value, int digits)
 {
+    if (!std::isfinite(value))
+        return NoShare;
     std::string text = FixedText(std::fabs(value), 30, digits);
     const size_t point = std::min(text.find('.'), text.size());
     for (size_t at = point; at > 3; at -= 3)

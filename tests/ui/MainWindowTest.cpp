@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace corvadel;
 using corvadel::test::Example;
 using corvadel::test::TScriptedAsk;
@@ -613,6 +616,37 @@ TEST_F(MainWindow, SaveAsAsksBeforeOverwritingAndDoesNothingWithoutSequences)
     Trigger("save_as");
     EXPECT_EQ(Ask.LastText(), "A file <" + path + "> already exists. Do you want overwrite it?");
     EXPECT_EQ(folder.Read("old.xml"), "keep");
+    EXPECT_TRUE(Window.Document().IsModified());
+}
+
+// Save and Save As to a FIFO, a named one or one a link leads to, tell the
+// error naming it; the FIFO stays and the project stays modified.
+TEST_F(MainWindow, SavingToSomethingThatIsNoRegularFileIsRefused)
+{
+    test::ScratchFolder folder;
+    folder.Write("box.xml", test::ScratchFolder::ReadBytes(Example("box.xml").toStdString()));
+    ASSERT_TRUE(Window.OpenFile(QString::fromStdString(folder.Path("box.xml"))));
+    Enter(Field("edtA1"), "50");
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.xml").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.xml", folder.Dir / "link.xml");
+    for (const char *name : { "pipe.xml", "link.xml" }) {
+        SCOPED_TRACE(name);
+        Ask.FileNames = { QString::fromStdString(folder.Path(name)) };
+        Ask.Answers = { QMessageBox::Yes }; // overwrite what is there
+        Trigger("save_as");
+        ASSERT_FALSE(Ask.Asked.empty());
+        EXPECT_EQ(Ask.Asked.back().Kind, TMessageKind::Error);
+        EXPECT_TRUE(Ask.LastText().contains(QString::fromStdString(folder.Path(name)))) << Ask.LastText().toStdString();
+        EXPECT_TRUE(Ask.LastText().contains("not a regular file")) << Ask.LastText().toStdString();
+        EXPECT_TRUE(Window.Document().IsModified());
+    }
+    // The file the project came from, become a FIFO since.
+    std::filesystem::remove(folder.Dir / "box.xml");
+    ASSERT_EQ(::mkfifo(folder.Path("box.xml").c_str(), 0644), 0);
+    Trigger("save");
+    EXPECT_TRUE(Ask.LastText().contains("not a regular file")) << Ask.LastText().toStdString();
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir / "box.xml"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir / "pipe.xml"));
     EXPECT_TRUE(Window.Document().IsModified());
 }
 
