@@ -84,7 +84,7 @@ void WriteChart(const std::string &output, const std::string &extension, const T
     }
     TQtCanvas canvas(size.Width, size.Height);
     PaintSagStudy(canvas, study, title);
-    ReplaceFileWith(output, EncodedPicture(canvas.Picture(), extension));
+    WritePicture(output, canvas.Picture(), extension);
 }
 
 } // namespace

@@ -97,7 +97,9 @@ void TReadNoteTally::Add(std::vector<TReadNote> &notes, TReadNote note)
 
 void TReadNoteTally::Close(std::vector<TReadNote> &notes)
 {
-    for (const auto &[kind, count] : Counts) {
+    for (const auto &counted : Counts) {
+        const std::string &kind = counted.first;
+        const TCount &count = counted.second;
         if (count.More == 0)
             continue;
         const auto last

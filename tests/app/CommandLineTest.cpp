@@ -308,7 +308,10 @@ TEST_F(WritingCommands, AWriteThatFailsHalfWayKeepsThePreviousOutput)
         fs::create_directory(Folder.Dir / "out");
         const std::string output = Folder.Path(std::string("out/previous") + writer.Extension);
         Folder.Write(std::string("out/previous") + writer.Extension, "previous");
-        const test::TCorvadelRun run = Run(writer, output, "ulimit -f 1; trap '' XFSZ;");
+        // The toolkit's own logging, as the caller may have asked for it,
+        // would itself meet the size limit on the way to stderr.
+        const test::TCorvadelRun run
+            = Run(writer, output, "ulimit -f 1; trap '' XFSZ; export QT_LOGGING_RULES='*=false';");
         EXPECT_EQ(run.Status, 2);
         ASSERT_EQ(CommandLines(run.Errors, writer.Command).size(), 1u) << run.Errors;
         EXPECT_EQ(test::ScratchFolder::ReadBytes(output), "previous");

@@ -113,7 +113,11 @@ TEST(Study, WritesEachChartFormatAndRefusesWrongArguments)
         run = test::RunCorvadel(c.Arguments);
         EXPECT_EQ(run.Status, 2);
         EXPECT_NE(run.Errors.find(c.Error), std::string::npos) << run.Errors;
-        EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
+        // The program's own lines; the toolkit may log beside them.
+        size_t lines = 0;
+        for (size_t at = 0; (at = run.Errors.find("corvadel study: ", at)) != std::string::npos; ++at)
+            lines += at == 0 || run.Errors[at - 1] == '\n';
+        EXPECT_EQ(lines, 1u) << run.Errors;
     }
     EXPECT_FALSE(fs::exists(scratch.Path("c.png")));
     EXPECT_NE(

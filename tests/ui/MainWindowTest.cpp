@@ -650,6 +650,30 @@ TEST_F(MainWindow, SavingToSomethingThatIsNoRegularFileIsRefused)
     EXPECT_TRUE(Window.Document().IsModified());
 }
 
+// A flood of notes gives one box of a few lines; the list behind it scrolls
+// and holds twenty notes of a kind and the count of the rest.
+TEST_F(MainWindow, AFloodOfReadNotesGoesToTheDetailsOfOneBox)
+{
+    test::ScratchFolder folder;
+    std::string elements;
+    for (int i = 0; i < 5000; ++i)
+        elements += "<POLE_ALLOWABLE_MOMENT><POLE_NUMBER>9</POLE_NUMBER><ALLOWABLE_MOMENT>1</ALLOWABLE_MOMENT>"
+                    "</POLE_ALLOWABLE_MOMENT>\n";
+    folder.Write("flood.xml",
+        "<XML>\n<TARVO_CONFIGURATIONS>\n<WYE_SEQUENCE>\n<SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>\n" + elements
+            + "</WYE_SEQUENCE>\n</TARVO_CONFIGURATIONS>\n</XML>\n");
+    const QString path = QString::fromStdString(folder.Path("flood.xml"));
+    ASSERT_TRUE(Window.OpenFile(path));
+    ASSERT_EQ(Ask.Asked.size(), 1u);
+    const auto &asked = Ask.Asked.front();
+    EXPECT_EQ(asked.Kind, TMessageKind::Warning);
+    EXPECT_EQ(asked.Text, "Reading <" + path + "> gave more notes than fit here; the details list them.");
+    const QStringList lines = asked.Details.split('\n');
+    EXPECT_EQ(lines.size(), 1 + 20 + 1 + 1) << "heading, twenty notes, the count, ending";
+    EXPECT_EQ(lines[21], QString::fromUtf8("\u2026 and 4980 more like them"));
+    EXPECT_EQ(Window.CurrentSequence(), 1) << "the project opened";
+}
+
 TEST_F(MainWindow, DroppedProjectFileIsOpened)
 {
     auto *data = new QMimeData;
