@@ -124,27 +124,6 @@ const std::string &FloodedProject(int sequences, int kind)
     return path;
 }
 
-// Opening the project as saved (0), with 100,000 elements left out with
-// notes (1), and with as many passed over silently (2): what the notes
-// cost, bounded to twenty of a kind, beside reading the same bytes.
-void BM_OpenWithSkippedElements(benchmark::State &state)
-{
-    const int sequences = static_cast<int>(state.range(0));
-    const int kind = static_cast<int>(state.range(1));
-    const std::string &path = kind == 0 ? SavedProject(sequences) : FloodedProject(sequences, kind);
-    size_t notes = 0;
-    double peak = 0;
-    for (auto _ : state)
-        peak = PeakAbove([&] {
-            TWireConfigurationList project(Settings().Parameters);
-            benchmark::DoNotOptimize(project.Open(path));
-            notes = project.ReadNotes.size();
-        });
-    state.counters["notes"] = static_cast<double>(notes);
-    state.counters["peak_MB"] = peak;
-    Describe(state, path);
-}
-
 // The saved project, plain (0) or with a stray tag (1).
 const std::string &ProjectOf(const benchmark::State &state)
 {
@@ -178,6 +157,27 @@ void Describe(benchmark::State &state, const std::string &path)
     const auto bytes = std::filesystem::file_size(path);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+
+// Opening the project as saved (0), with 100,000 elements left out with
+// notes (1), and with as many passed over silently (2): what the notes
+// cost, bounded to twenty of a kind, beside reading the same bytes.
+void BM_OpenWithSkippedElements(benchmark::State &state)
+{
+    const int sequences = static_cast<int>(state.range(0));
+    const int kind = static_cast<int>(state.range(1));
+    const std::string &path = kind == 0 ? SavedProject(sequences) : FloodedProject(sequences, kind);
+    size_t notes = 0;
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakAbove([&] {
+            TWireConfigurationList project(Settings().Parameters);
+            benchmark::DoNotOptimize(project.Open(path));
+            notes = project.ReadNotes.size();
+        });
+    state.counters["notes"] = static_cast<double>(notes);
+    state.counters["peak_MB"] = peak;
+    Describe(state, path);
 }
 
 void BM_Open(benchmark::State &state)

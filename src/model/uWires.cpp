@@ -204,20 +204,21 @@ void TWireConfiguration::ReadSpan(const TXMLBaseObject &wire)
 {
     const TXMLBaseObject *number = wire.FindChild("WIRE_NUMBER");
     if (!number) {
-        SkippedOnRead.push_back(
-            { "WIRE without number", "a WIRE element without WIRE_NUMBER was skipped" + WithSignals(wire) });
+        Skip("WIRE without number",
+            [&] { return "a WIRE element without WIRE_NUMBER was skipped" + WithSignals(wire); });
         return;
     }
     TBaseWire *span = Spans.FindByNumber(ElementInt(*number));
     if (!span) {
-        SkippedOnRead.push_back({ "WIRE of no span",
-            "WIRE_NUMBER " + number->Value + " names no span (spans 1 to " + IntToStr(Spans.Count())
-                + "); the element was skipped" + WithSignals(wire) });
+        Skip("WIRE of no span", [&] {
+            return "WIRE_NUMBER " + number->Value + " names no span (spans 1 to " + IntToStr(Spans.Count())
+                + "); the element was skipped" + WithSignals(wire);
+        });
         return;
     }
     span->FromXML(wire);
-    for (TSkippedElement &skipped : span->SkippedOnRead)
-        SkippedOnRead.push_back({ std::move(skipped.Kind), "span " + IntToStr(span->Number) + ": " + skipped.Text });
+    for (const TSkippedElement &skipped : span->SkippedOnRead)
+        Skip(skipped.Kind, [&] { return "span " + IntToStr(span->Number) + ": " + skipped.Text; });
 }
 
 void TWireConfiguration::ReadAllowableMoment(const TXMLBaseObject &element)
@@ -228,30 +229,35 @@ void TWireConfiguration::ReadAllowableMoment(const TXMLBaseObject &element)
         const std::string missing = !number && !moment ? "POLE_NUMBER and ALLOWABLE_MOMENT"
             : !number                                  ? "POLE_NUMBER"
                                                        : "ALLOWABLE_MOMENT";
-        SkippedOnRead.push_back({ "POLE_ALLOWABLE_MOMENT incomplete",
-            "a POLE_ALLOWABLE_MOMENT element" + (number ? " for pole " + number->Value : std::string())
-                + (moment ? " of " + moment->Value : std::string()) + " without " + missing + " was skipped" });
+        Skip("POLE_ALLOWABLE_MOMENT incomplete", [&] {
+            return "a POLE_ALLOWABLE_MOMENT element" + (number ? " for pole " + number->Value : std::string())
+                + (moment ? " of " + moment->Value : std::string()) + " without " + missing + " was skipped";
+        });
         return;
     }
     TBasePole *pole = Poles.FindByNumber(ElementInt(*number));
     if (!pole || pole->IsRing) {
-        SkippedOnRead.push_back({ "POLE_ALLOWABLE_MOMENT of no pole",
-            "a POLE_ALLOWABLE_MOMENT element naming pole " + number->Value
-                + ", which the sequence lacks, was skipped" });
+        Skip("POLE_ALLOWABLE_MOMENT of no pole", [&] {
+            return "a POLE_ALLOWABLE_MOMENT element naming pole " + number->Value
+                + ", which the sequence lacks, was skipped";
+        });
         return;
     }
     const double value = ElementFloat(*moment);
     // Not given is written as nothing; below 1 ft-lbs no pole is rated, and
     // a share of such a moment would not be a figure.
     if (!(value >= TBasePole::MinAllowableMoment)) {
-        SkippedOnRead.push_back({ "ALLOWABLE_MOMENT below 1",
-            "the allowable moment " + moment->Value + " of pole " + number->Value + " is below 1; it was skipped" });
+        Skip("ALLOWABLE_MOMENT below 1", [&] {
+            return "the allowable moment " + moment->Value + " of pole " + number->Value
+                + " is below 1; it was skipped";
+        });
         return;
     }
     if (pole->AllowableMoment > 0) {
-        SkippedOnRead.push_back({ "POLE_ALLOWABLE_MOMENT repeated",
-            "a second allowable moment " + moment->Value + " of pole " + number->Value + " was skipped; the first, "
-                + FloatToStr(pole->AllowableMoment) + ", stays" });
+        Skip("POLE_ALLOWABLE_MOMENT repeated", [&] {
+            return "a second allowable moment " + moment->Value + " of pole " + number->Value
+                + " was skipped; the first, " + FloatToStr(pole->AllowableMoment) + ", stays";
+        });
         return;
     }
     pole->AllowableMoment = value;
@@ -260,6 +266,7 @@ void TWireConfiguration::ReadAllowableMoment(const TXMLBaseObject &element)
 void TWireConfiguration::FromXML(const TXMLBaseObject &node)
 {
     SkippedOnRead.clear();
+    SkippedOfKind.clear();
     for (const auto &child : node.Children) {
         const std::string_view name = child->Name;
         if (name == "SEQUENCE_NUMBER") {

@@ -50,6 +50,8 @@ class TReadNoteTally
 {
 public:
     void Add(std::vector<TReadNote> &notes, TReadNote note);
+    // Alike notes beyond those added, counted only.
+    void AddUnlisted(const std::string &kind, size_t count) { Counts[kind].More += count; }
     // Puts "… and N more like them" after the last listed note of each kind
     // that had more, and starts counting again.
     void Close(std::vector<TReadNote> &notes);
@@ -145,11 +147,24 @@ public:
 private:
     void ReadSpan(const TXMLBaseObject &wire);
     void ReadAllowableMoment(const TXMLBaseObject &element);
+    // The sentence is only made for a skipped element that is listed: a
+    // flood of them costs a count each.
+    template<class Sentence>
+    void Skip(std::string_view kind, Sentence sentence)
+    {
+        auto counted = SkippedOfKind.find(kind);
+        if (counted == SkippedOfKind.end())
+            counted = SkippedOfKind.emplace(std::string(kind), 0).first;
+        if (++counted->second <= TReadNote::ListedOfAKind)
+            SkippedOnRead.push_back({ std::string(kind), sentence() });
+    }
 
 public:
     // What the last FromXML left out because the sequence has no span,
-    // segment or pole it could belong to, or for a value it cannot take.
+    // segment or pole it could belong to, or for a value it cannot take:
+    // of each kind the first TReadNote::ListedOfAKind, and how many in all.
     std::vector<TSkippedElement> SkippedOnRead;
+    std::map<std::string, size_t, std::less<>> SkippedOfKind;
 };
 
 class TWireConfigurationList : public TBaseList<TWireConfiguration>

@@ -174,6 +174,9 @@ void TWireConfigurationList::ReadProjectPart(const TXMLBaseObject &child, bool a
             NoteTally.Add(ReadNotes,
                 { "sequence " + IntToStr(sequence->Number) + " (" + child.Name + "): " + skipped.Text,
                     TReadNote::LeftOutHeading, TReadNote::LeftOutEnding, std::move(skipped.Kind) });
+        for (const auto &[kind, count] : sequence->SkippedOfKind)
+            if (count > TReadNote::ListedOfAKind)
+                NoteTally.AddUnlisted(kind, count - TReadNote::ListedOfAKind);
         NoteStrandWeight(*sequence, child.Name);
         // Cleared while its objects are still in the cache: a walk over
         // the whole project afterwards would wait on memory.
