@@ -1,7 +1,9 @@
 // Open and save of generated projects of 1,000 and 2,000 sequences of every
 // type, against the same bytes parsed by pugixml and written with one fwrite.
 // Open and save should scale linearly, open stay within 3x of pugixml's
-// parse and save within 3x of the plain write.
+// parse and save within 3x of the plain write. A project with 100,000
+// elements left out with notes should open within 2x of the same bytes
+// passed over without a word.
 #include "../tests/support/SampleSignals.h"
 #include "SteadyHeap.h"
 #include "uGlobalSettings.h"
@@ -100,6 +102,28 @@ const std::string &StrayTagProject(int sequences)
     return path;
 }
 
+std::map<std::pair<int, int>, std::string> FloodedProjects;
+
+// The saved project with 100,000 elements in its first sequence: allowable
+// moments of a pole it lacks, each left out with a note (1), or the same
+// bytes under a name the reader passes over without a word (2).
+const std::string &FloodedProject(int sequences, int kind)
+{
+    auto &path = FloodedProjects[{ sequences, kind }];
+    if (path.empty()) {
+        std::string text = ReadFileText(SavedProject(sequences));
+        const std::string name = kind == 1 ? "POLE_ALLOWABLE_MOMENT" : "POLE_UNKNOWN_ELEMENTS";
+        std::string flood;
+        for (int i = 0; i < 100000; ++i)
+            flood += "<" + name + ">\r\n<POLE_NUMBER>9</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>" + std::to_string(30000 + i)
+                + "</ALLOWABLE_MOMENT>\r\n</" + name + ">\r\n";
+        text.insert(text.find("</SIMPLE_SEQUENCE>"), flood);
+        path = ScratchPath(std::to_string(sequences) + "-flood" + std::to_string(kind) + ".xml");
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    return path;
+}
+
 // The saved project, plain (0) or with a stray tag (1).
 const std::string &ProjectOf(const benchmark::State &state)
 {
@@ -154,6 +178,27 @@ void Describe(benchmark::State &state, const std::string &path)
     const auto bytes = std::filesystem::file_size(path);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+
+// Opening the project as saved (0), with 100,000 elements left out with
+// notes (1), and with as many passed over silently (2): what the notes
+// cost, bounded to twenty of a kind, beside reading the same bytes.
+void BM_OpenWithSkippedElements(benchmark::State &state)
+{
+    const int sequences = static_cast<int>(state.range(0));
+    const int kind = static_cast<int>(state.range(1));
+    const std::string &path = kind == 0 ? SavedProject(sequences) : FloodedProject(sequences, kind);
+    size_t notes = 0;
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakAbove([&] {
+            TWireConfigurationList project(Settings().Parameters);
+            benchmark::DoNotOptimize(project.Open(path));
+            notes = project.ReadNotes.size();
+        });
+    state.counters["notes"] = static_cast<double>(notes);
+    state.counters["peak_MB"] = peak;
+    Describe(state, path);
 }
 
 void BM_Open(benchmark::State &state)
@@ -295,6 +340,14 @@ BENCHMARK(BM_PugixmlParse)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK(BM_Open)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithSkippedElements)
+    ->Args({ 1000, 0 })
+    ->Args({ 1000, 1 })
+    ->Args({ 1000, 2 })
+    ->Args({ 10, 0 })
+    ->Args({ 10, 1 })
+    ->Args({ 10, 2 })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWithStrayTag)->Args({ 2000, 0 })->Args({ 2000, 1 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadingMemory)
     ->Args({ 1000, 0 })

@@ -131,7 +131,7 @@ int RunDraw(const TArguments &arguments)
     CheckTarget(input, options, project);
 
     if (options.Loaded) {
-        ReplaceFileWith(output, EncodedPicture(LoadedPicture(input, options, project), extension));
+        WritePicture(output, LoadedPicture(input, options, project), extension);
         return 0;
     }
     TQtCanvas canvas(options.Width, options.Height);
@@ -145,7 +145,7 @@ int RunDraw(const TArguments &arguments)
         graphics.DrawSpanProfile(options.Sequence, *options.Span);
     else
         graphics.DrawSequence(options.Mode, options.Sequence, options.Rotation);
-    ReplaceFileWith(output, EncodedPicture(canvas.Picture(), extension));
+    WritePicture(output, canvas.Picture(), extension);
     return 0;
 }
 

@@ -84,7 +84,7 @@ void WriteChart(const std::string &output, const std::string &extension, const T
     }
     TQtCanvas canvas(size.Width, size.Height);
     PaintSagStudy(canvas, study, title);
-    ReplaceFileWith(output, EncodedPicture(canvas.Picture(), extension));
+    WritePicture(output, canvas.Picture(), extension);
 }
 
 } // namespace
@@ -95,9 +95,10 @@ int RunStudy(const TArguments &arguments)
     const bool json = arguments.Has("--json");
     if (!json && !arguments.Has("-o"))
         throw EUsage("-o OUT.png|.svg|.pdf or --json is missing");
+    const bool chart = arguments.Has("-o");
     const std::string output = arguments.Text("-o");
     std::string extension;
-    if (!output.empty()) {
+    if (chart) {
         RefuseToOverwriteInput(input, output);
         extension = OutputExtension(output, { ".png", ".svg", ".pdf" });
     }
@@ -115,7 +116,7 @@ int RunStudy(const TArguments &arguments)
         std::fprintf(stderr, "corvadel study: %s: sequence %d: %s\n", input.c_str(), number, study.Sentence().c_str());
         return 1;
     }
-    if (!output.empty())
+    if (chart)
         WriteChart(output, extension, arguments, project, number, study);
     if (json) {
         const std::string text = StudyJson(study);

@@ -3,8 +3,6 @@
 #include "uFileReplacement.h"
 #include "uReportPainter.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QIODevice>
 #include <QImage>
 
@@ -78,15 +76,16 @@ void WritePdf(const std::string &output, const std::string &title, const TPageFo
     file.Commit();
 }
 
-std::string EncodedPicture(const QImage &picture, const std::string &extension)
+void WritePicture(const std::string &output, const QImage &picture, const std::string &extension)
 {
     const char *format = extension == ".png" ? "PNG" : extension == ".jpg" ? "JPG" : "BMP";
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format))
+    TFileReplacement file(output);
+    TReplacementDevice device(file);
+    const bool encoded = picture.save(&device, format);
+    device.Flush();
+    if (!encoded)
         throw std::runtime_error(std::string("the picture cannot be encoded as ") + format);
-    return bytes.toStdString();
+    file.Commit();
 }
 
 } // namespace corvadel

@@ -18,7 +18,8 @@ struct TPageFooter;
 void WritePdf(const std::string &output, const std::string &title, const TPageFooter &footer,
     const std::function<void(TPageSink &)> &compose);
 
-// The picture encoded as `extension` names: ".png", ".jpg" or ".bmp".
-std::string EncodedPicture(const QImage &picture, const std::string &extension);
+// The picture encoded as `extension` names (".png", ".jpg" or ".bmp") on its
+// way to the file: beside the picture only a block of the encoding is held.
+void WritePicture(const std::string &output, const QImage &picture, const std::string &extension);
 
 } // namespace corvadel

@@ -87,6 +87,23 @@ std::unique_ptr<TTypicalItem> ReadSign(const TXMLBaseObject &e, const std::strin
     return item;
 }
 
+// A strand's strength divides its load and its weight is calculated with: a
+// strand of no strength or no weight is named and not offered as a strand.
+void CheckStrand(const TTypicalWire &wire, const TXMLBaseObject &e, const std::string &src, std::vector<std::string> &w)
+{
+    if (wire.Grade.empty())
+        return;
+    const auto refuse = [&](const char *field, const char *fault) {
+        const TXMLBaseObject *value = e.FindChild(field);
+        w.push_back(src + ": element WIRE/" + field + " (code " + wire.Code + "): "
+            + (value ? "'" + value->Value + "' " + fault : std::string("not given")) + "; the strand is not offered");
+    };
+    if (!(wire.BreakingStrength >= TTypicalWire::MinBreakingStrength))
+        refuse("BREAKING_STRENGTH", "is below 1");
+    else if (!(wire.Weight > 0))
+        refuse("WEIGHT", "is not above 0");
+}
+
 std::unique_ptr<TTypicalItem> ReadWire(const TXMLBaseObject &e, const std::string &src, std::vector<std::string> &w)
 {
     auto item = std::make_unique<TTypicalWire>();
@@ -97,7 +114,11 @@ std::unique_ptr<TTypicalItem> ReadWire(const TXMLBaseObject &e, const std::strin
     reader.Real("WEIGHT", item->Weight);
     reader.Text("GRADE", item->Grade);
     reader.Real("BREAKING_STRENGTH", item->BreakingStrength);
+    const size_t before = w.size();
     reader.Read();
+    // A value that did not convert is named already.
+    if (w.size() == before)
+        CheckStrand(*item, e, src, w);
     return item;
 }
 

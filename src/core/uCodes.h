@@ -47,7 +47,9 @@ public:
     std::string Grade;
     double BreakingStrength = 0;
 
-    bool IsStrand() const { return !Grade.empty() && BreakingStrength > 0; }
+    // The least strength a strand is rated for, pounds.
+    static constexpr double MinBreakingStrength = 1;
+    bool IsStrand() const { return !Grade.empty() && BreakingStrength >= MinBreakingStrength && Weight > 0; }
     // "3/8\" EHS", or the code when the entry has no section.
     std::string StrandName() const;
 };

@@ -100,6 +100,33 @@ void RemoveAbandonedTemporaries(const std::string &prefix)
         RemoveIfAbandoned(path);
 }
 
+// What the destination is when it is there and not a plain file: writing
+// would replace a pipe, a socket or a device with a file, or not reach it.
+// Empty for a regular file or nothing at all.
+std::string OtherKindOf(const std::string &target)
+{
+    struct stat info = {};
+    if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    if (S_ISFIFO(info.st_mode))
+        return "a FIFO";
+    if (S_ISSOCK(info.st_mode))
+        return "a socket";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return "a device";
+    if (S_ISDIR(info.st_mode))
+        return "a folder";
+    return "no regular file";
+}
+
+void RefuseOtherKinds(const std::string &path, const std::string &target)
+{
+    const std::string kind = OtherKindOf(target);
+    if (kind.empty())
+        return;
+    SaveFailed(path, "it is " + kind + (path == target ? "" : " (" + target + ")") + ", not a regular file");
+}
+
 } // namespace
 
 std::string LinkTarget(const std::string &path)
@@ -122,6 +149,7 @@ TFileReplacement::TFileReplacement(std::string path)
     , Target(LinkTarget(Path))
     , Temporary(TemporaryPrefix(Target) + std::string(RandomLength, 'X'))
 {
+    RefuseOtherKinds(Path, Target);
     Fd = ::mkstemp(Temporary.data());
     if (Fd < 0) {
         Temporary.clear();
@@ -154,6 +182,8 @@ void TFileReplacement::Commit()
 {
     if (::fchmod(Fd, ModeFor(Target)) != 0 || ::fsync(Fd) != 0)
         SaveFailed(Path, SystemReason());
+    // Whatever took the destination's name while the file was written.
+    RefuseOtherKinds(Path, Target);
     // Renamed while still locked: until it is in place, no other write of the
     // same file may take it for abandoned.
     if (::rename(Temporary.c_str(), Target.c_str()) != 0)

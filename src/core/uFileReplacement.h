@@ -3,6 +3,9 @@
 // the destination's place. A failure at any point leaves the previous file,
 // if there was one, as it was, and no temporary file behind. A destination
 // that is a symbolic link keeps its link: the file it leads to is replaced.
+// A destination that is there but no regular file (a FIFO, a socket, a
+// device, a folder), directly or at the end of its links, is refused and
+// left as it is.
 #pragma once
 
 #include <string>
@@ -15,7 +18,7 @@ class TFileReplacement
 public:
     // Creates the temporary file (".NAME.corvadel-tmp.XXXXXX") in the folder
     // of the file the destination stands for. Throws EFileError naming
-    // `path` when it cannot.
+    // `path` when it cannot, or when the destination is no regular file.
     explicit TFileReplacement(std::string path);
     TFileReplacement(const TFileReplacement &) = delete;
     TFileReplacement &operator=(const TFileReplacement &) = delete;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace corvadel {
@@ -28,6 +29,9 @@ TFontSpec Font(int color, int style = 0)
     font.Color = color;
     return font;
 }
+
+// More than an axis ever shows; a bound for figures beyond any scale.
+constexpr int MaxTicks = 20;
 
 // A step of 1, 2 or 5 times a power of ten giving about `count` intervals.
 double NiceStep(double range, int count)
@@ -113,7 +117,9 @@ private:
             if (point.Calculated)
                 highest = std::max(highest, panel.Value(point));
         const double step = NiceStep(highest > 0 ? highest : 1, 4);
-        const double ceiling = std::max(step, std::ceil(highest * 1.05 / step) * step);
+        // Near the largest number the headroom would overflow.
+        const double ceiling
+            = std::max(step, std::min(std::ceil(highest * 1.05 / step) * step, std::numeric_limits<double>::max()));
         const auto y = [&](double value) { return bottom - int(std::lround(value / ceiling * (bottom - top))); };
 
         if (Study.HasBand) {
@@ -123,7 +129,9 @@ private:
         Canvas.SetFont(Font(TextColor));
         Canvas.SetBrush(White);
         Canvas.TextOut(Left(), top - LineHeight - 1, panel.Caption);
-        for (double tick = 0; tick <= ceiling + step / 2; tick += step) {
+        // Counted, not summed: a step lost against a huge tick would loop forever.
+        for (int i = 0; i <= MaxTicks && i * step - ceiling <= step / 2; ++i) {
+            const double tick = i * step;
             Canvas.SetPen(GridColor, 1, TPenStyle::Solid);
             Canvas.Line(Left(), y(tick), Right(), y(tick));
             const std::string label = GroupedText(tick, panel.Digits);
@@ -172,7 +180,9 @@ private:
         Canvas.SetFont(Font(TextColor));
         Canvas.SetBrush(White);
         Canvas.SetPen(AxisColor, 1, TPenStyle::Solid);
-        for (double tick = std::ceil(SagFrom / step) * step; tick <= SagTo + step * 1e-6; tick += step) {
+        const double first = std::ceil(SagFrom / step) * step;
+        for (int i = 0; i <= MaxTicks && first + i * step - SagTo <= step * 1e-6; ++i) {
+            const double tick = first + i * step;
             Canvas.Line(X(tick), bottom, X(tick), bottom + 4);
             const std::string label = FixedText(tick, 15, step < 1 ? 1 : 0);
             const TSize size = Canvas.TextExtent(label);

@@ -59,6 +59,8 @@ std::vector<std::string> GradesInOrder(const std::vector<const TTypicalWire *> &
 
 std::string GroupedText(double value, int digits)
 {
+    if (!std::isfinite(value))
+        return NoShare;
     std::string text = FixedText(std::fabs(value), 30, digits);
     const size_t point = std::min(text.find('.'), text.size());
     for (size_t at = point; at > 3; at -= 3)
@@ -68,6 +70,8 @@ std::string GroupedText(double value, int digits)
 
 std::string PercentText(double percent)
 {
+    if (!std::isfinite(percent))
+        return NoShare;
     return FixedText(percent, 15, 1) + " %";
 }
 
@@ -83,7 +87,7 @@ double TWireCheck::UsedPercent() const
 
 bool TWireCheck::Holds() const
 {
-    return !Strand || MaxWireLoad <= Strand->BreakingStrength;
+    return !Strand || (MaxWireLoad <= Strand->BreakingStrength && std::isfinite(UsedPercent()));
 }
 
 const TStrandSuggestion *TWireCheck::SameGrade() const
@@ -197,7 +201,10 @@ std::vector<std::string> TDesignChecks::MomentUsedCells(
     for (int number : numbers) {
         const auto check
             = std::find_if(checks.begin(), checks.end(), [number](const TPoleCheck &c) { return c.Pole == number; });
-        cells.push_back(check == checks.end() ? std::string() : FixedText(check->UsedPercent(), 8, 1));
+        if (check == checks.end())
+            cells.emplace_back();
+        else
+            cells.push_back(std::isfinite(check->UsedPercent()) ? FixedText(check->UsedPercent(), 8, 1) : NoShare);
     }
     return cells;
 }

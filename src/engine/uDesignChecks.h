@@ -4,6 +4,7 @@
 // what they recalculate (the load with another strand) runs on copies.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +51,8 @@ struct TMomentCheck {
     double Moment = 0; // pound-feet
     double Allowable = 0; // pound-feet
     double UsedPercent() const { return Moment / Allowable * 100; }
-    bool Holds() const { return Moment <= Allowable; }
+    // A share that cannot be formed holds nothing.
+    bool Holds() const { return Moment <= Allowable && std::isfinite(UsedPercent()); }
 };
 
 struct TPoleCheck : TMomentCheck {
@@ -104,7 +106,10 @@ public:
 
 // The number with thousands separators and `digits` decimals ("15,400").
 std::string GroupedText(double value, int digits);
-// "94.6 %"
+// What stands for a share that cannot be formed (a load beyond any figure);
+// the check then does not hold, so an overload warning goes with it.
+inline constexpr const char *NoShare = "\u2014";
+// "94.6 %", or NoShare.
 std::string PercentText(double percent);
 
 } // namespace corvadel

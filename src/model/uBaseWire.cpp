@@ -153,15 +153,17 @@ void TBaseWire::FromXML(const TXMLBaseObject &node)
             continue;
         const TXMLBaseObject *number = child->FindChild("SEGMENT_NUMBER");
         if (!number) {
-            SkippedOnRead.push_back("a SEGMENT element without SEGMENT_NUMBER was skipped, with its wire weights");
+            SkippedOnRead.push_back({ "SEGMENT without number",
+                "a SEGMENT element without SEGMENT_NUMBER was skipped, with its wire weights" });
             continue;
         }
         const int startPoint = ElementInt(*number);
         if (startPoint >= 0 && startPoint < Segments.Count())
             Segments.Objects(startPoint)->FromXML(*child);
         else
-            SkippedOnRead.push_back("SEGMENT_NUMBER " + number->Value + " names no segment (segments 0 to "
-                + IntToStr(Segments.Count() - 1) + "); its wire weights were skipped");
+            SkippedOnRead.push_back({ "SEGMENT of no segment",
+                "SEGMENT_NUMBER " + number->Value + " names no segment (segments 0 to " + IntToStr(Segments.Count() - 1)
+                    + "); its wire weights were skipped" });
     }
 }
 

@@ -9,6 +9,14 @@
 
 namespace corvadel {
 
+// An element a reader passed over: a sentence naming it, and the kind of
+// fault, by which a flood of alike ones is counted instead of listed.
+struct TSkippedElement {
+    std::string Kind;
+    std::string Text;
+    bool operator==(const TSkippedElement &) const = default;
+};
+
 class TBaseWire : public TBaseObject
 {
 public:
@@ -63,7 +71,7 @@ public:
     void FromXML(const TXMLBaseObject &node) override;
     // What the last FromXML left out because the span has nothing it could
     // belong to, a sentence each.
-    std::vector<std::string> SkippedOnRead;
+    std::vector<TSkippedElement> SkippedOnRead;
 };
 
 } // namespace corvadel

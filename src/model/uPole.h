@@ -15,6 +15,8 @@ public:
     int Number = 0;
     // The base moment the pole may carry, pound-feet; 0 = not given.
     double AllowableMoment = 0;
+    // The least a pole is rated for; below it a share of the moment is no figure.
+    static constexpr double MinAllowableMoment = 1;
 
     void SetAllowableMoment(double value) { Assign(AllowableMoment, value); }
 

@@ -204,37 +204,60 @@ void TWireConfiguration::ReadSpan(const TXMLBaseObject &wire)
 {
     const TXMLBaseObject *number = wire.FindChild("WIRE_NUMBER");
     if (!number) {
-        SkippedOnRead.push_back("a WIRE element without WIRE_NUMBER was skipped" + WithSignals(wire));
+        Skip("WIRE without number",
+            [&] { return "a WIRE element without WIRE_NUMBER was skipped" + WithSignals(wire); });
         return;
     }
     TBaseWire *span = Spans.FindByNumber(ElementInt(*number));
     if (!span) {
-        SkippedOnRead.push_back("WIRE_NUMBER " + number->Value + " names no span (spans 1 to " + IntToStr(Spans.Count())
-            + "); the element was skipped" + WithSignals(wire));
+        Skip("WIRE of no span", [&] {
+            return "WIRE_NUMBER " + number->Value + " names no span (spans 1 to " + IntToStr(Spans.Count())
+                + "); the element was skipped" + WithSignals(wire);
+        });
         return;
     }
     span->FromXML(wire);
-    for (const std::string &note : span->SkippedOnRead)
-        SkippedOnRead.push_back("span " + IntToStr(span->Number) + ": " + note);
+    for (const TSkippedElement &skipped : span->SkippedOnRead)
+        Skip(skipped.Kind, [&] { return "span " + IntToStr(span->Number) + ": " + skipped.Text; });
 }
 
 void TWireConfiguration::ReadAllowableMoment(const TXMLBaseObject &element)
 {
     const TXMLBaseObject *number = element.FindChild("POLE_NUMBER");
     const TXMLBaseObject *moment = element.FindChild("ALLOWABLE_MOMENT");
-    TBasePole *pole = number ? Poles.FindByNumber(ElementInt(*number)) : nullptr;
-    if (!pole || pole->IsRing || !moment) {
-        SkippedOnRead.push_back("a POLE_ALLOWABLE_MOMENT element "
-            + (number ? "naming pole " + number->Value + ", which the sequence lacks,"
-                      : std::string("without POLE_NUMBER"))
-            + (moment ? "" : " or ALLOWABLE_MOMENT") + " was skipped");
+    if (!number || !moment) {
+        const std::string missing = !number && !moment ? "POLE_NUMBER and ALLOWABLE_MOMENT"
+            : !number                                  ? "POLE_NUMBER"
+                                                       : "ALLOWABLE_MOMENT";
+        Skip("POLE_ALLOWABLE_MOMENT incomplete", [&] {
+            return "a POLE_ALLOWABLE_MOMENT element" + (number ? " for pole " + number->Value : std::string())
+                + (moment ? " of " + moment->Value : std::string()) + " without " + missing + " was skipped";
+        });
+        return;
+    }
+    TBasePole *pole = Poles.FindByNumber(ElementInt(*number));
+    if (!pole || pole->IsRing) {
+        Skip("POLE_ALLOWABLE_MOMENT of no pole", [&] {
+            return "a POLE_ALLOWABLE_MOMENT element naming pole " + number->Value
+                + ", which the sequence lacks, was skipped";
+        });
         return;
     }
     const double value = ElementFloat(*moment);
-    // Not given is written as nothing; a moment no pole can carry is no check.
-    if (value <= 0) {
-        SkippedOnRead.push_back(
-            "the allowable moment " + moment->Value + " of pole " + number->Value + " is not above 0; it was skipped");
+    // Not given is written as nothing; below 1 ft-lbs no pole is rated, and
+    // a share of such a moment would not be a figure.
+    if (!(value >= TBasePole::MinAllowableMoment)) {
+        Skip("ALLOWABLE_MOMENT below 1", [&] {
+            return "the allowable moment " + moment->Value + " of pole " + number->Value
+                + " is below 1; it was skipped";
+        });
+        return;
+    }
+    if (pole->AllowableMoment > 0) {
+        Skip("POLE_ALLOWABLE_MOMENT repeated", [&] {
+            return "a second allowable moment " + moment->Value + " of pole " + number->Value
+                + " was skipped; the first, " + FloatToStr(pole->AllowableMoment) + ", stays";
+        });
         return;
     }
     pole->AllowableMoment = value;
@@ -243,6 +266,7 @@ void TWireConfiguration::ReadAllowableMoment(const TXMLBaseObject &element)
 void TWireConfiguration::FromXML(const TXMLBaseObject &node)
 {
     SkippedOnRead.clear();
+    SkippedOfKind.clear();
     for (const auto &child : node.Children) {
         const std::string_view name = child->Name;
         if (name == "SEQUENCE_NUMBER") {

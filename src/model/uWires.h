@@ -12,6 +12,7 @@
 #include "uTopology.h"
 
 #include <any>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,39 @@ struct TReadNote {
     static constexpr const char *LeftOutHeading = "Some elements of the file were left out:";
     static constexpr const char *LeftOutEnding = "Saving the project writes it without them.";
 
+    // Of each kind this many are listed; one more note counts the rest.
+    static constexpr size_t ListedOfAKind = 20;
+
     std::string Text; // names the file
     std::string Heading; // may be empty
     std::string Ending; // may be empty
-    bool operator==(const TReadNote &) const = default;
+    std::string Kind = {}; // alike faults share one
+    // What a note says; its kind only counts it.
+    bool operator==(const TReadNote &other) const
+    {
+        return Text == other.Text && Heading == other.Heading && Ending == other.Ending;
+    }
+};
+
+// Keeps a flood of alike notes from burying the rest: a reader's notes go
+// through it, and of each kind only the first ListedOfAKind are kept.
+class TReadNoteTally
+{
+public:
+    void Add(std::vector<TReadNote> &notes, TReadNote note);
+    // Alike notes beyond those added, counted only.
+    void AddUnlisted(const std::string &kind, size_t count) { Counts[kind].More += count; }
+    // Puts "… and N more like them" after the last listed note of each kind
+    // that had more, and starts counting again.
+    void Close(std::vector<TReadNote> &notes);
+    void Clear() { Counts.clear(); }
+
+private:
+    struct TCount {
+        size_t Listed = 0;
+        size_t More = 0;
+    };
+    std::map<std::string, TCount, std::less<>> Counts;
 };
 
 // The notes as one message: each run of notes that share a heading and an
@@ -117,11 +147,24 @@ public:
 private:
     void ReadSpan(const TXMLBaseObject &wire);
     void ReadAllowableMoment(const TXMLBaseObject &element);
+    // The sentence is only made for a skipped element that is listed: a
+    // flood of them costs a count each.
+    template<class Sentence>
+    void Skip(std::string_view kind, Sentence sentence)
+    {
+        auto counted = SkippedOfKind.find(kind);
+        if (counted == SkippedOfKind.end())
+            counted = SkippedOfKind.emplace(std::string(kind), 0).first;
+        if (++counted->second <= TReadNote::ListedOfAKind)
+            SkippedOnRead.push_back({ std::string(kind), sentence() });
+    }
 
 public:
-    // What the last FromXML left out because the sequence has no span or
-    // segment it could belong to, a sentence each.
-    std::vector<std::string> SkippedOnRead;
+    // What the last FromXML left out because the sequence has no span,
+    // segment or pole it could belong to, or for a value it cannot take:
+    // of each kind the first TReadNote::ListedOfAKind, and how many in all.
+    std::vector<TSkippedElement> SkippedOnRead;
+    std::map<std::string, size_t, std::less<>> SkippedOfKind;
 };
 
 class TWireConfigurationList : public TBaseList<TWireConfiguration>
@@ -208,6 +251,10 @@ public:
 private:
     // Numbers and notes once a file is read; throws `failed` naming the file.
     void FinishRead(const std::string &path, const std::optional<EConvertError> &failed);
+
+    void NoteStrandWeight(const TWireConfiguration &sequence, std::string_view element);
+
+    TReadNoteTally NoteTally;
 
     const TTARVOParameters *Params;
     const TCodeList *Codes;

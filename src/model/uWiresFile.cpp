@@ -1,10 +1,12 @@
 // The project file: the element tree of a whole project, how it is read
 // back, and how it reaches the disk without ever leaving half a file.
+#include "uCodes.h"
 #include "uFileReplacement.h"
 #include "uIniFile.h"
 #include "uSequenceNumbering.h"
 #include "uWires.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -82,6 +84,32 @@ std::string ReadNotesMessage(const std::vector<TReadNote> &notes)
     return message;
 }
 
+void TReadNoteTally::Add(std::vector<TReadNote> &notes, TReadNote note)
+{
+    TCount &count = Counts[note.Kind];
+    if (count.Listed == TReadNote::ListedOfAKind) {
+        ++count.More;
+        return;
+    }
+    ++count.Listed;
+    notes.push_back(std::move(note));
+}
+
+void TReadNoteTally::Close(std::vector<TReadNote> &notes)
+{
+    for (const auto &counted : Counts) {
+        const std::string &kind = counted.first;
+        const TCount &count = counted.second;
+        if (count.More == 0)
+            continue;
+        const auto last
+            = std::find_if(notes.rbegin(), notes.rend(), [&kind](const TReadNote &note) { return note.Kind == kind; });
+        notes.insert(last.base(),
+            { "\u2026 and " + std::to_string(count.More) + " more like them", last->Heading, last->Ending, kind });
+    }
+    Counts.clear();
+}
+
 void TWireConfigurationList::WriteDocument(TXMLElementWriter &out) const
 {
     out.Begin("XML");
@@ -104,10 +132,27 @@ void TWireConfigurationList::WriteDocument(TXMLElementWriter &out) const
 void TWireConfigurationList::ReadProjectElement(const TXMLBaseObject &node, bool asSaved)
 {
     ReadNotes.clear();
+    NoteTally.Clear();
     if (node.Name != "TARVO_CONFIGURATIONS")
         return;
     for (const auto &child : node.Children)
         ReadProjectPart(*child, asSaved);
+    NoteTally.Close(ReadNotes);
+}
+
+// The design checks recalculate with the chosen strand's weight; a sequence
+// calculated with another weight is told, as both stay as they are.
+void TWireConfigurationList::NoteStrandWeight(const TWireConfiguration &sequence, std::string_view element)
+{
+    const TTypicalWire *strand = Codes && !sequence.SpanWire.empty() ? Codes->FindStrand(sequence.SpanWire) : nullptr;
+    if (!strand || strand->Weight == sequence.WireWeight)
+        return;
+    NoteTally.Add(ReadNotes,
+        { "sequence " + IntToStr(sequence.Number) + " (" + std::string(element) + "): SEQUENCE_WIRE_WEIGHT "
+                + FloatToStr(sequence.WireWeight) + " lbs/ft differs from the weight of the chosen strand "
+                + sequence.SpanWire + " (SEQUENCE_SPAN_WIRE), " + FloatToStr(strand->Weight)
+                + " lbs/ft; the sequence is calculated with its own weight",
+            "", "", "strand weight differs" });
 }
 
 void TWireConfigurationList::ReadProjectPart(const TXMLBaseObject &child, bool asSaved)
@@ -125,9 +170,14 @@ void TWireConfigurationList::ReadProjectPart(const TXMLBaseObject &child, bool a
         // Only a sequence read to its end joins the project.
         auto sequence = CreateSequence(type);
         sequence->FromXML(child);
-        for (const std::string &note : sequence->SkippedOnRead)
-            ReadNotes.push_back({ "sequence " + IntToStr(sequence->Number) + " (" + child.Name + "): " + note,
-                TReadNote::LeftOutHeading, TReadNote::LeftOutEnding });
+        for (TSkippedElement &skipped : sequence->SkippedOnRead)
+            NoteTally.Add(ReadNotes,
+                { "sequence " + IntToStr(sequence->Number) + " (" + child.Name + "): " + skipped.Text,
+                    TReadNote::LeftOutHeading, TReadNote::LeftOutEnding, std::move(skipped.Kind) });
+        for (const auto &[kind, count] : sequence->SkippedOfKind)
+            if (count > TReadNote::ListedOfAKind)
+                NoteTally.AddUnlisted(kind, count - TReadNote::ListedOfAKind);
+        NoteStrandWeight(*sequence, child.Name);
         // Cleared while its objects are still in the cache: a walk over
         // the whole project afterwards would wait on memory.
         if (asSaved)
@@ -204,6 +254,7 @@ bool TWireConfigurationList::Open(const std::string &path)
     std::optional<EConvertError> failed;
     std::exception_ptr refused;
     ReadNotes.clear();
+    NoteTally.Clear();
     // The project is the first element of the document.
     const auto take = [&](const TXMLBaseObject &parent, const TXMLBaseObject &element) {
         if (failed || refused || &parent != root.Children.front() || parent.Name != "TARVO_CONFIGURATIONS")
@@ -247,9 +298,10 @@ void TWireConfigurationList::FinishRead(const std::string &path, const std::opti
     // Everything after takes the numbers for 1 to n, each naming one
     // sequence; a file that breaks that is read as it stands.
     if (std::string renumbered = NumberSequencesInOrder(*this); !renumbered.empty())
-        ReadNotes.push_back({ std::move(renumbered), "", "" });
+        NoteTally.Add(ReadNotes, { std::move(renumbered), "", "", "renumbered" });
     for (TReadNote &note : ReadNotes)
         note.Text = path + ": " + note.Text;
+    NoteTally.Close(ReadNotes);
 }
 
 std::string TWireConfigurationList::RefusedFileMessage(const std::string &path) const

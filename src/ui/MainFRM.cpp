@@ -402,8 +402,18 @@ bool TfrmMain::ReadProject(const QString &path, void (TProjectDocument::*reader)
 void TfrmMain::TellReadNotes()
 {
     const std::vector<TReadNote> &notes = FDocument->Project().ReadNotes;
-    if (!notes.empty())
-        Ask.Tell(this, TMessageKind::Warning, Text(ReadNotesMessage(notes)));
+    if (notes.empty())
+        return;
+    const QString message = Text(ReadNotesMessage(notes));
+    if (notes.size() <= NotesInABox) {
+        Ask.Tell(this, TMessageKind::Warning, message);
+        return;
+    }
+    // Taller than the screen, a box would hide its own button.
+    Ask.TellWithDetails(this, TMessageKind::Warning,
+        QStringLiteral("Reading <%1> gave more notes than fit here; the details list them.")
+            .arg(Text(FDocument->Project().FileName)),
+        message);
 }
 
 void TfrmMain::Open()

@@ -128,6 +128,8 @@ private:
     void Import();
     bool ReadProject(const QString &path, void (TProjectDocument::*reader)(const std::string &));
     // Names what reading the file just read left out or renumbered.
+    // More notes than this go to a scrollable list.
+    static constexpr size_t NotesInABox = 10;
     void TellReadNotes();
 
     void DocumentChanged(unsigned parts, int sequence);

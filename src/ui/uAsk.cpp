@@ -25,6 +25,16 @@ QMessageBox::StandardButton TQtAsk::Message(QWidget *parent, TMessageKind kind, 
     return QMessageBox::critical(parent, title, text, buttons, defaultButton);
 }
 
+void TQtAsk::TellWithDetails(QWidget *parent, TMessageKind kind, const QString &text, const QString &details)
+{
+    const QMessageBox::Icon icon = kind == TMessageKind::Information ? QMessageBox::Information
+        : kind == TMessageKind::Warning                              ? QMessageBox::Warning
+                                                                     : QMessageBox::Critical;
+    QMessageBox box(icon, TGlobalSetting::ProductTitle, text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 QString TQtAsk::OpenFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);

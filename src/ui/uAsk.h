@@ -26,6 +26,9 @@ public:
     virtual QMessageBox::StandardButton Message(QWidget *parent, TMessageKind kind, const QString &text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
         = 0;
+    // A message box with an OK button whose `details` are a list the user
+    // may open and scroll: for more lines than a box may grow to.
+    virtual void TellWithDetails(QWidget *parent, TMessageKind kind, const QString &text, const QString &details) = 0;
     // A file to read; empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
     // A file to write; empty when cancelled. The caller asks its own
@@ -49,6 +52,7 @@ public:
     QMessageBox::StandardButton Message(QWidget *parent, TMessageKind kind, const QString &text,
         QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+    void TellWithDetails(QWidget *parent, TMessageKind kind, const QString &text, const QString &details) override;
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     QString SaveFileName(
         QWidget *parent, const QString &caption, const QString &filter, const QString &defaultSuffix) override;

@@ -500,9 +500,10 @@ bool TDetailPages::Commit(TKorvelEdit *edit)
         Refresh();
         return false;
     }
-    if (field->Kind == fkAllowableMoment && value < 0) {
+    // 0 is the empty field: not given.
+    if (field->Kind == fkAllowableMoment && value != 0 && value < TBasePole::MinAllowableMoment) {
         Ask.Tell(this, TMessageKind::Error,
-            QStringLiteral("Allowable Base Moment of Pole %1: %2 is below 0; leave the field empty when not given.")
+            QStringLiteral("Allowable Base Moment of Pole %1: %2 is below 1; leave the field empty when not given.")
                 .arg(field->Span)
                 .arg(edit->text()));
         Refresh();

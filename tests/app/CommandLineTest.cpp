@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -170,6 +172,9 @@ const TWriter Writers[] = {
         ".xml" },
     { "report", [](const std::string &in, const std::string &out) { return Quoted(in) + " -o " + Quoted(out); },
         ".pdf" },
+    { "study",
+        [](const std::string &in, const std::string &out) { return Quoted(in) + " --sequence 1 -o " + Quoted(out); },
+        ".png" },
 };
 
 class WritingCommands : public ::testing::Test
@@ -239,6 +244,39 @@ TEST_F(WritingCommands, RefuseAnOutputNameThatNothingWouldRead)
     }
 }
 
+// A FIFO where the output should go, directly or at the end of links, is
+// refused naming it: nothing is written and it stays a FIFO. So is a device
+// (one of our own, where the user may make one).
+TEST_F(WritingCommands, AnOutputThatIsNoRegularFileIsRefusedAndKept)
+{
+    for (const TWriter &writer : Writers) {
+        SCOPED_TRACE(writer.Command);
+        fs::create_directory(Folder.Dir / "out");
+        const std::string pipe = std::string("pipe") + writer.Extension;
+        ASSERT_EQ(::mkfifo(Folder.Path("out/" + pipe).c_str(), 0644), 0);
+        fs::create_symlink(pipe, Folder.Dir / "out" / (std::string("link") + writer.Extension));
+        std::vector<std::string> names = { pipe, std::string("link") + writer.Extension };
+        const std::string device = std::string("device") + writer.Extension;
+        if (::mknod(Folder.Path("out/" + device).c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0)
+            names.push_back(device);
+        for (const std::string &name : names) {
+            SCOPED_TRACE(name);
+            const test::TCorvadelRun run = Run(writer, Folder.Path("out/" + name));
+            EXPECT_EQ(run.Status, 2);
+            const auto lines = CommandLines(run.Errors, writer.Command);
+            ASSERT_EQ(lines.size(), 1u) << run.Errors;
+            EXPECT_NE(lines[0].find(Folder.Path("out/" + name)), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("not a regular file"), std::string::npos) << lines[0];
+        }
+        EXPECT_TRUE(fs::is_fifo(Folder.Dir / "out" / pipe));
+        std::vector<std::string> left = Files("out");
+        std::sort(left.begin(), left.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(left, names) << "nothing was written beside them";
+        fs::remove_all(Folder.Dir / "out");
+    }
+}
+
 // A folder nobody but its owner may write to; root writes anyway, so the
 // command then runs as the unprivileged user.
 TEST_F(WritingCommands, AWriteIntoAReadOnlyFolderLeavesNothingBehind)
@@ -270,7 +308,10 @@ TEST_F(WritingCommands, AWriteThatFailsHalfWayKeepsThePreviousOutput)
         fs::create_directory(Folder.Dir / "out");
         const std::string output = Folder.Path(std::string("out/previous") + writer.Extension);
         Folder.Write(std::string("out/previous") + writer.Extension, "previous");
-        const test::TCorvadelRun run = Run(writer, output, "ulimit -f 1; trap '' XFSZ;");
+        // The toolkit's own logging, as the caller may have asked for it,
+        // would itself meet the size limit on the way to stderr.
+        const test::TCorvadelRun run
+            = Run(writer, output, "ulimit -f 1; trap '' XFSZ; export QT_LOGGING_RULES='*=false';");
         EXPECT_EQ(run.Status, 2);
         ASSERT_EQ(CommandLines(run.Errors, writer.Command).size(), 1u) << run.Errors;
         EXPECT_EQ(test::ScratchFolder::ReadBytes(output), "previous");

@@ -12,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace corvadel {
 namespace {
@@ -83,6 +87,45 @@ TEST_F(DrawCommand, WritesAPictureOfTheRequestedSize)
         const QImage picture(QString::fromStdString(out.string()));
         EXPECT_EQ(picture.width(), c.Width);
         EXPECT_EQ(picture.height(), c.Height);
+    }
+}
+
+// The picture is encoded on its way to the file: at its largest the command
+// holds the picture and little more, whichever format it writes.
+TEST_F(DrawCommand, ALargePictureTakesAtMostTwiceItsOwnBytes)
+{
+    const int side = 5000;
+    const long pictureKB = long(side) * side * 4 / 1024; // 32 bits a pixel
+    for (const char *extension : { ".bmp", ".png" }) {
+        SCOPED_TRACE(extension);
+        const fs::path out = Folder / (std::string("large") + extension);
+        // Measured in a child of its own: the peak of the processes it waited for.
+        const std::string command = "'" + std::string(CORVADEL_BINARY_DIR) + "/corvadel' draw " + Quoted(ProjectFile)
+            + " --sequence 1 --size " + std::to_string(side) + "x" + std::to_string(side) + " -o " + Quoted(out);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int status = std::system(command.c_str());
+            struct rusage usage = {};
+            ::getrusage(RUSAGE_CHILDREN, &usage);
+            std::FILE *peak = std::fopen((Folder / "peak").c_str(), "w");
+            std::fprintf(peak, "%ld %d\n", usage.ru_maxrss, status);
+            std::fclose(peak);
+            ::_exit(0);
+        }
+        int ignored = 0;
+        ::waitpid(child, &ignored, 0);
+        long peakKB = 0;
+        int status = -1;
+        std::FILE *peak = std::fopen((Folder / "peak").c_str(), "r");
+        ASSERT_NE(peak, nullptr);
+        ASSERT_EQ(std::fscanf(peak, "%ld %d", &peakKB, &status), 2);
+        std::fclose(peak);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(QImageReader(QString::fromStdString(out.string())).size(), QSize(side, side));
+        EXPECT_LE(peakKB, 2 * pictureKB) << "peak " << peakKB / 1024 << " MB for a picture of " << pictureKB / 1024
+                                         << " MB";
+        fs::remove(out);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -94,6 +96,22 @@ TEST_F(ReportCommand, TheJobOfAProjectHoldsItsCaptionsAndFigures)
         EXPECT_NE(text.find(line), std::string::npos) << line;
     for (const char *wrong : { "ft/lbs", "ft*lbs", "Sum of Areas (ft)" })
         EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
+}
+
+// The pages are laid out for the metrics of Arial, which the system gives as
+// Liberation Sans: the job embeds that and no other face.
+TEST_F(ReportCommand, TheJobIsSetInTheFaceItIsLaidOutFor)
+{
+    const test::TCorvadelRun run = test::RunCorvadel("report " + Quoted(Examples + "wye.xml") + " -o " + Quoted(Pdf));
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    const std::string fonts = Output("pdffonts " + Quoted(Pdf) + " 2>/dev/null");
+    EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+    std::istringstream lines(fonts);
+    std::string line;
+    std::getline(lines, line); // the header
+    std::getline(lines, line); // its rule
+    for (std::string name; lines >> name && std::getline(lines, line);)
+        EXPECT_NE(name.find("LiberationSans"), std::string::npos) << "only Liberation Sans: " << name << line;
 }
 
 TEST_F(ReportCommand, LoadedProfilePagesCarryTheirFigureAsVectors)

@@ -23,7 +23,7 @@ using test::Json;
 using test::JsonReader;
 using test::Quoted;
 
-// box.xml with the strand and an allowable moment on every pole.
+// box.xml with the strand (and its weight) and an allowable moment on every pole.
 std::string CheckedBox(const test::ScratchFolder &scratch)
 {
     TGlobalSetting settings;
@@ -31,6 +31,7 @@ std::string CheckedBox(const test::ScratchFolder &scratch)
     EXPECT_TRUE(project.Open(Examples + "box.xml"));
     TWireConfiguration &box = *project.First();
     box.SetSpanWire("EHS-3/8");
+    box.SetWireWeight(0.273); // the strand's own
     for (TBasePole *pole : box.Poles)
         if (!pole->IsRing)
             pole->SetAllowableMoment(60000);
@@ -100,6 +101,8 @@ TEST(Study, WritesEachChartFormatAndRefusesWrongArguments)
         { "study " + Quoted(file) + " --sequence 7 --json", "there is no sequence 7" },
         { "study " + Quoted(file) + " --sequence x --json", "--sequence: 'x' is not a whole number" },
         { base + Quoted(scratch.Path("chart.gif")), ".gif" },
+        { base + "''", "-o : the file name has no extension" },
+        { base + "'' --json", "-o : the file name has no extension" },
         { base + Quoted(file), "input" },
         { base + Quoted(scratch.Path("c.pdf")) + " --size 10x10", "--size is for a .png or .svg picture" },
         { base + Quoted(scratch.Path("c.png")) + " --size 10x10", "--size: '10x10' must be between" },
@@ -110,7 +113,11 @@ TEST(Study, WritesEachChartFormatAndRefusesWrongArguments)
         run = test::RunCorvadel(c.Arguments);
         EXPECT_EQ(run.Status, 2);
         EXPECT_NE(run.Errors.find(c.Error), std::string::npos) << run.Errors;
-        EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
+        // The program's own lines; the toolkit may log beside them.
+        size_t lines = 0;
+        for (size_t at = 0; (at = run.Errors.find("corvadel study: ", at)) != std::string::npos; ++at)
+            lines += at == 0 || run.Errors[at - 1] == '\n';
+        EXPECT_EQ(lines, 1u) << run.Errors;
     }
     EXPECT_FALSE(fs::exists(scratch.Path("c.png")));
     EXPECT_NE(

@@ -218,8 +218,45 @@ TEST(CodeList, StrandsAreTheWiresWithAGradeAndABreakingStrength)
     EXPECT_EQ(list.FindStrand("A"), strands[0]);
     EXPECT_EQ(list.FindStrand("NO-GRADE"), nullptr) << "a wire without a grade is no strand";
     EXPECT_EQ(list.TypicalWires().Rows.size(), 6u) << "every wire is still offered for the compositions";
-    ASSERT_EQ(list.Warnings.size(), 1u);
-    EXPECT_NE(list.Warnings[0].find("WIRE/BREAKING_STRENGTH (code BAD)"), std::string::npos) << list.Warnings[0];
+    ASSERT_EQ(list.Warnings.size(), 2u);
+    EXPECT_EQ(list.Warnings[0],
+        "CodeList.xml: element WIRE/BREAKING_STRENGTH (code NO-STRENGTH): not given; the strand is not offered");
+    EXPECT_NE(list.Warnings[1].find("WIRE/BREAKING_STRENGTH (code BAD)"), std::string::npos) << list.Warnings[1];
+}
+
+// A strength below 1 lb would print a share of the load beyond any figure,
+// and a weightless strand would be suggested for a load it does not bring.
+TEST(CodeList, AStrandOfNoStrengthOrNoWeightIsNamedAndNotOffered)
+{
+    const struct {
+        const char *Strength;
+        const char *Weight;
+        const char *Warning; // "" when the strand is offered
+    } cases[] = {
+        { "15400", "0.273", "" },
+        { "1", "0.273", "" },
+        { "0", "0.273", "element WIRE/BREAKING_STRENGTH (code S): '0' is below 1; the strand is not offered" },
+        { "-1", "0.273", "element WIRE/BREAKING_STRENGTH (code S): '-1' is below 1; the strand is not offered" },
+        { "0.5", "0.273", "element WIRE/BREAKING_STRENGTH (code S): '0.5' is below 1; the strand is not offered" },
+        { "1e-308", "0.273",
+            "element WIRE/BREAKING_STRENGTH (code S): '1e-308' is below 1; the strand is not offered" },
+        { "15400", "0", "element WIRE/WEIGHT (code S): '0' is not above 0; the strand is not offered" },
+        { "15400", "-0.2", "element WIRE/WEIGHT (code S): '-0.2' is not above 0; the strand is not offered" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Strength) + " lbs, " + c.Weight + " lbs/ft");
+        TCodeList list;
+        list.LoadFromText(std::string("<XML><WIRE_LIST><WIRE><CODE>S</CODE><GRADE>EHS</GRADE><WEIGHT>") + c.Weight
+                + "</WEIGHT><BREAKING_STRENGTH>" + c.Strength + "</BREAKING_STRENGTH></WIRE></WIRE_LIST></XML>",
+            "CodeList.xml");
+        if (*c.Warning == '\0') {
+            EXPECT_TRUE(list.Warnings.empty());
+            EXPECT_NE(list.FindStrand("S"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(list.Warnings, std::vector<std::string> { std::string("CodeList.xml: ") + c.Warning });
+        EXPECT_EQ(list.FindStrand("S"), nullptr);
+    }
 }
 
 TEST(CodeList, ShippedCatalogueGivesTheThreeGradesOfEverySize)

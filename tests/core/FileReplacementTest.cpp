@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace corvadel;
@@ -141,6 +146,48 @@ TEST_F(FileReplacement, AFolderThatCannotBeWrittenNamesTheDestination)
     } catch (const EFileError &error) {
         EXPECT_NE(std::string(error.what()).find("no/such/folder/job.xml"), std::string::npos) << error.what();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A FIFO, a socket or a device where the file should go, directly or at the
+// end of links: refused naming the path, and left as it was.
+TEST_F(FileReplacement, ADestinationThatIsNoRegularFileIsRefusedAndKept)
+{
+    ASSERT_EQ(::mkfifo(Folder.Path("pipe.xml").c_str(), 0644), 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Folder.Path("socket.xml");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    fs::create_symlink("pipe.xml", Folder.Dir / "to-pipe.xml");
+    fs::create_symlink(Folder.Path("to-pipe.xml"), Folder.Dir / "chain.xml");
+    std::vector<std::string> names = { "pipe.xml", "socket.xml", "to-pipe.xml", "chain.xml" };
+    // A device of our own, like the null device, where only root may make one.
+    if (::mknod(Folder.Path("device.xml").c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0)
+        names.push_back("device.xml");
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        try {
+            Replace(name, "replaced");
+            ADD_FAILURE() << "written";
+        } catch (const EFileError &error) {
+            EXPECT_NE(std::string(error.what()).find(Folder.Path(name)), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(Folder.Dir / "pipe.xml"));
+    EXPECT_TRUE(fs::is_socket(Folder.Dir / "socket.xml"));
+    EXPECT_TRUE(fs::is_symlink(Folder.Dir / "to-pipe.xml"));
+    if (names.back() == "device.xml")
+        EXPECT_TRUE(fs::is_character_file(Folder.Dir / "device.xml"));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(Names(), names) << "no temporary file is left";
+    ::close(socket);
 }
 
 } // namespace

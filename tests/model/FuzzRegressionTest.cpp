@@ -1,5 +1,6 @@
 // Inputs the fuzz targets once reported, fed to the same readers; under the
 // sanitizers a crash or a memory fault fails the run as well.
+#include "../../fuzz/FuzzCalc.h"
 #include "../../fuzz/FuzzReaders.h"
 #include "uIniFile.h"
 
@@ -24,6 +25,8 @@ const std::map<std::string, std::function<bool(const std::string &path)>> Checks
         } },
     { "fuzz_project", [](const std::string &path) { return fuzz::ProjectStable(ReadFileText(path)); } },
     { "fuzz_project_roundtrip", [](const std::string &path) { return fuzz::ProjectRoundTrips(ReadFileText(path)); } },
+    { "fuzz_calc",
+        [](const std::string &path) { return fuzz::CalculatedWithoutNonFiniteFigures(ReadFileText(path)); } },
     { "fuzz_import",
         [](const std::string &path) {
             fuzz::ImportAndWrite(path);

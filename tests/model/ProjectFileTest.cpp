@@ -847,37 +847,123 @@ TEST_F(ProjectFile, SpanWireAndAllowableMomentsRoundTripWhereTheyBelong)
     EXPECT_EQ(SaveText(project, "cleared.xml"), ScratchFolder::ReadBytes(GoldenPath));
 }
 
-TEST_F(ProjectFileReading, AllowableMomentsWithoutAPoleOrAboveZeroAreLeftOutAndNamed)
+TEST_F(ProjectFileReading, AllowableMomentsWithoutAPoleOrOfNoFigureAreLeftOutAndNamed)
 {
+    const auto element
+        = [](const std::string &inside) { return "<POLE_ALLOWABLE_MOMENT>" + inside + "</POLE_ALLOWABLE_MOMENT>"; };
+    const auto moment = [&element](const std::string &pole, const std::string &value) {
+        return element("<POLE_NUMBER>" + pole + "</POLE_NUMBER><ALLOWABLE_MOMENT>" + value + "</ALLOWABLE_MOMENT>");
+    };
     const struct {
         const char *Name;
-        const char *Element;
-        const char *Note; // part of the note, "" for none
+        std::string Elements;
+        std::string Note; // "" for none
         double Pole3;
     } cases[] = {
-        { "a pole of the type", "<POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>", "", 30000 },
-        { "a ring", "<POLE_NUMBER>100</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>",
-            "naming pole 100, which the sequence lacks", 0 },
-        { "a pole the WYE lacks", "<POLE_NUMBER>5</POLE_NUMBER><ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>",
-            "naming pole 5", 0 },
-        { "no moment", "<POLE_NUMBER>3</POLE_NUMBER>", "or ALLOWABLE_MOMENT", 0 },
-        { "zero", "<POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>0</ALLOWABLE_MOMENT>", "is not above 0", 0 },
+        { "a pole of the type", moment("3", "30000"), "", 30000 },
+        { "the least a pole is rated for", moment("3", "1"), "", 1 },
+        { "a ring", moment("100", "30000"),
+            "a POLE_ALLOWABLE_MOMENT element naming pole 100, which the sequence lacks, was skipped", 0 },
+        { "a pole the WYE lacks", moment("5", "30000"),
+            "a POLE_ALLOWABLE_MOMENT element naming pole 5, which the sequence lacks, was skipped", 0 },
+        { "no moment", element("<POLE_NUMBER>3</POLE_NUMBER>"),
+            "a POLE_ALLOWABLE_MOMENT element for pole 3 without ALLOWABLE_MOMENT was skipped", 0 },
+        { "no pole", element("<ALLOWABLE_MOMENT>30000</ALLOWABLE_MOMENT>"),
+            "a POLE_ALLOWABLE_MOMENT element of 30000 without POLE_NUMBER was skipped", 0 },
+        { "neither", element(""),
+            "a POLE_ALLOWABLE_MOMENT element without POLE_NUMBER and ALLOWABLE_MOMENT was skipped", 0 },
+        { "zero", moment("3", "0"), "the allowable moment 0 of pole 3 is below 1; it was skipped", 0 },
+        { "below zero", moment("3", "-5"), "the allowable moment -5 of pole 3 is below 1; it was skipped", 0 },
+        { "the least positive number", moment("3", "5e-324"),
+            "the allowable moment 5e-324 of pole 3 is below 1; it was skipped", 0 },
+        { "a tiny one", moment("3", "1e-308"), "the allowable moment 1e-308 of pole 3 is below 1; it was skipped", 0 },
+        { "a second for the pole", moment("3", "30000") + moment("3", "45000"),
+            "a second allowable moment 45000 of pole 3 was skipped; the first, 30000, stays", 30000 },
+        { "a second after a refused one", moment("3", "0.5") + moment("3", "45000"),
+            "the allowable moment 0.5 of pole 3 is below 1; it was skipped", 45000 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Folder.Write("moments.xml",
-            std::string("<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
-                        "<POLE_ALLOWABLE_MOMENT>")
-                + c.Element + "</POLE_ALLOWABLE_MOMENT></WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
+            "<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>" + c.Elements
+                + "</WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
         TWireConfigurationList project(Settings.Parameters);
         ASSERT_TRUE(project.Open(Folder.Path("moments.xml")));
         EXPECT_EQ(project.First()->Poles.FindByNumber(3)->AllowableMoment, c.Pole3);
-        if (*c.Note == '\0') {
+        if (c.Note.empty()) {
             EXPECT_TRUE(project.ReadNotes.empty());
             continue;
         }
         ASSERT_EQ(project.ReadNotes.size(), 1u);
-        EXPECT_NE(project.ReadNotes[0].Text.find(c.Note), std::string::npos) << project.ReadNotes[0].Text;
-        EXPECT_NE(project.ReadNotes[0].Text.find("moments.xml: sequence 1 (WYE_SEQUENCE)"), std::string::npos);
+        EXPECT_EQ(project.ReadNotes[0].Text, Folder.Path("moments.xml") + ": sequence 1 (WYE_SEQUENCE): " + c.Note);
     }
 }
+
+// A flood of alike faults: twenty of them are listed, then one note counts
+// the rest, and notes of other kinds keep their place.
+TEST_F(ProjectFileReading, AFloodOfAlikeNotesListsTwentyAndCountsTheRest)
+{
+    std::string elements;
+    for (int i = 0; i < 1000; ++i)
+        elements += "<POLE_ALLOWABLE_MOMENT><POLE_NUMBER>9</POLE_NUMBER><ALLOWABLE_MOMENT>" + IntToStr(i + 1)
+            + "</ALLOWABLE_MOMENT></POLE_ALLOWABLE_MOMENT>";
+    elements += "<WIRE><WIRE_NUMBER>9</WIRE_NUMBER></WIRE>";
+    for (int i = 0; i < 25; ++i)
+        elements += "<POLE_ALLOWABLE_MOMENT><POLE_NUMBER>3</POLE_NUMBER><ALLOWABLE_MOMENT>0</ALLOWABLE_MOMENT>"
+                    "</POLE_ALLOWABLE_MOMENT>";
+    OpenText("<WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>" + elements + "</WYE_SEQUENCE>");
+
+    ASSERT_EQ(Project.ReadNotes.size(), 20u + 1 + 1 + 20 + 1);
+    const std::string file = Folder.Path("hand.xml") + ": sequence 1 (WYE_SEQUENCE): ";
+    EXPECT_EQ(Project.ReadNotes[0].Text,
+        file + "a POLE_ALLOWABLE_MOMENT element naming pole 9, which the sequence lacks, was skipped");
+    EXPECT_EQ(Project.ReadNotes[20],
+        (TReadNote { "\u2026 and 980 more like them", TReadNote::LeftOutHeading, TReadNote::LeftOutEnding }));
+    EXPECT_EQ(Project.ReadNotes[21].Text, file + "WIRE_NUMBER 9 names no span (spans 1 to 3); the element was skipped");
+    EXPECT_EQ(Project.ReadNotes[41].Text, file + "the allowable moment 0 of pole 3 is below 1; it was skipped");
+    EXPECT_EQ(Project.ReadNotes[42].Text, "\u2026 and 5 more like them");
+    // One run under one heading: the counts stay with their kind.
+    const std::string message = ReadNotesMessage(Project.ReadNotes);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 42 + 2);
+}
+
+namespace {
+
+// The design checks reckon with the chosen strand's weight; a sequence of
+// another weight is calculated with its own, and the reader is told so.
+TEST_F(ProjectFileReading, AChosenStrandOfAnotherWeightIsNamed)
+{
+    TCodeList catalogue;
+    catalogue.LoadFromText("<XML><WIRE_LIST><WIRE><CODE>EHS-3/8</CODE><GRADE>EHS</GRADE><WEIGHT>0.273</WEIGHT>"
+                           "<BREAKING_STRENGTH>15400</BREAKING_STRENGTH></WIRE></WIRE_LIST></XML>",
+        "CodeList.xml");
+    const struct {
+        const char *Weight;
+        const char *Strand;
+        bool Named;
+    } cases[] = { { "0.273", "EHS-3/8", false }, { "0.5", "EHS-3/8", true }, { "0.5", "OLD-9", false },
+        { "0.5", "", false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Weight) + " " + c.Strand);
+        Folder.Write("strand.xml",
+            std::string("<XML><TARVO_CONFIGURATIONS><WYE_SEQUENCE><SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>"
+                        "<SEQUENCE_WIRE_WEIGHT>")
+                + c.Weight + "</SEQUENCE_WIRE_WEIGHT><SEQUENCE_SPAN_WIRE>" + c.Strand
+                + "</SEQUENCE_SPAN_WIRE></WYE_SEQUENCE></TARVO_CONFIGURATIONS></XML>");
+        TWireConfigurationList project(Settings.Parameters, &catalogue);
+        ASSERT_TRUE(project.Open(Folder.Path("strand.xml")));
+        EXPECT_EQ(project.First()->WireWeight, StrToFloat(c.Weight)) << "kept as the file gives it";
+        if (!c.Named) {
+            EXPECT_TRUE(project.ReadNotes.empty());
+            continue;
+        }
+        EXPECT_EQ(project.ReadNotes,
+            (std::vector<TReadNote> { { Folder.Path("strand.xml")
+                    + ": sequence 1 (WYE_SEQUENCE): SEQUENCE_WIRE_WEIGHT 0.5 lbs/ft differs from the weight of the "
+                      "chosen strand EHS-3/8 (SEQUENCE_SPAN_WIRE), 0.273 lbs/ft; the sequence is calculated with "
+                      "its own weight",
+                "", "" } }));
+    }
+}
+
+} // namespace

@@ -20,6 +20,7 @@ public:
         QString Text;
         QMessageBox::StandardButtons Buttons;
         QMessageBox::StandardButton Default;
+        QString Details = {}; // the scrollable list, when the box has one
     };
 
     std::deque<QMessageBox::StandardButton> Answers; // for Message
@@ -50,6 +51,10 @@ public:
         const auto answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+    void TellWithDetails(QWidget *, TMessageKind kind, const QString &text, const QString &details) override
+    {
+        Asked.push_back({ kind, text, QMessageBox::Ok, QMessageBox::NoButton, details });
     }
     QString OpenFileName(QWidget *, const QString &, const QString &) override { return NextFileName(); }
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override

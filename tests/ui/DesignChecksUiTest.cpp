@@ -139,9 +139,14 @@ TEST_F(DesignEntry, AllowableMomentsAreEnteredBesideTheBaseElevations)
         Window.Document().Text().find("<POLE_NUMBER>2</POLE_NUMBER>\r\n<ALLOWABLE_MOMENT>45000</ALLOWABLE_MOMENT>"),
         std::string::npos);
 
-    Enter("edtMomentPole2", "-5");
-    EXPECT_EQ(Ask.LastText(), "Allowable Base Moment of Pole 2: -5 is below 0; leave the field empty when not given.");
-    EXPECT_EQ(Shown().Poles.FindByNumber(2)->AllowableMoment, 45000);
+    // A share of a moment below 1 ft-lbs would print as no figure at all.
+    for (const char *below : { "-5", "0.5", "0.0001" }) {
+        Enter("edtMomentPole2", below);
+        EXPECT_EQ(Ask.LastText(),
+            QStringLiteral("Allowable Base Moment of Pole 2: %1 is below 1; leave the field empty when not given.")
+                .arg(below));
+        EXPECT_EQ(Shown().Poles.FindByNumber(2)->AllowableMoment, 45000);
+    }
     Enter("edtMomentPole2", "4-5");
     EXPECT_EQ(Ask.LastText(), "Allowable Base Moment of Pole 2: '4-5' is not a valid floating point value");
 

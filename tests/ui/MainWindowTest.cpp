@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace corvadel;
 using corvadel::test::Example;
 using corvadel::test::TScriptedAsk;
@@ -614,6 +617,61 @@ TEST_F(MainWindow, SaveAsAsksBeforeOverwritingAndDoesNothingWithoutSequences)
     EXPECT_EQ(Ask.LastText(), "A file <" + path + "> already exists. Do you want overwrite it?");
     EXPECT_EQ(folder.Read("old.xml"), "keep");
     EXPECT_TRUE(Window.Document().IsModified());
+}
+
+// Save and Save As to a FIFO, a named one or one a link leads to, tell the
+// error naming it; the FIFO stays and the project stays modified.
+TEST_F(MainWindow, SavingToSomethingThatIsNoRegularFileIsRefused)
+{
+    test::ScratchFolder folder;
+    folder.Write("box.xml", test::ScratchFolder::ReadBytes(Example("box.xml").toStdString()));
+    ASSERT_TRUE(Window.OpenFile(QString::fromStdString(folder.Path("box.xml"))));
+    Enter(Field("edtA1"), "50");
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.xml").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.xml", folder.Dir / "link.xml");
+    for (const char *name : { "pipe.xml", "link.xml" }) {
+        SCOPED_TRACE(name);
+        Ask.FileNames = { QString::fromStdString(folder.Path(name)) };
+        Ask.Answers = { QMessageBox::Yes }; // overwrite what is there
+        Trigger("save_as");
+        ASSERT_FALSE(Ask.Asked.empty());
+        EXPECT_EQ(Ask.Asked.back().Kind, TMessageKind::Error);
+        EXPECT_TRUE(Ask.LastText().contains(QString::fromStdString(folder.Path(name)))) << Ask.LastText().toStdString();
+        EXPECT_TRUE(Ask.LastText().contains("not a regular file")) << Ask.LastText().toStdString();
+        EXPECT_TRUE(Window.Document().IsModified());
+    }
+    // The file the project came from, become a FIFO since.
+    std::filesystem::remove(folder.Dir / "box.xml");
+    ASSERT_EQ(::mkfifo(folder.Path("box.xml").c_str(), 0644), 0);
+    Trigger("save");
+    EXPECT_TRUE(Ask.LastText().contains("not a regular file")) << Ask.LastText().toStdString();
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir / "box.xml"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir / "pipe.xml"));
+    EXPECT_TRUE(Window.Document().IsModified());
+}
+
+// A flood of notes gives one box of a few lines; the list behind it scrolls
+// and holds twenty notes of a kind and the count of the rest.
+TEST_F(MainWindow, AFloodOfReadNotesGoesToTheDetailsOfOneBox)
+{
+    test::ScratchFolder folder;
+    std::string elements;
+    for (int i = 0; i < 5000; ++i)
+        elements += "<POLE_ALLOWABLE_MOMENT><POLE_NUMBER>9</POLE_NUMBER><ALLOWABLE_MOMENT>1</ALLOWABLE_MOMENT>"
+                    "</POLE_ALLOWABLE_MOMENT>\n";
+    folder.Write("flood.xml",
+        "<XML>\n<TARVO_CONFIGURATIONS>\n<WYE_SEQUENCE>\n<SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>\n" + elements
+            + "</WYE_SEQUENCE>\n</TARVO_CONFIGURATIONS>\n</XML>\n");
+    const QString path = QString::fromStdString(folder.Path("flood.xml"));
+    ASSERT_TRUE(Window.OpenFile(path));
+    ASSERT_EQ(Ask.Asked.size(), 1u);
+    const auto &asked = Ask.Asked.front();
+    EXPECT_EQ(asked.Kind, TMessageKind::Warning);
+    EXPECT_EQ(asked.Text, "Reading <" + path + "> gave more notes than fit here; the details list them.");
+    const QStringList lines = asked.Details.split('\n');
+    EXPECT_EQ(lines.size(), 1 + 20 + 1 + 1) << "heading, twenty notes, the count, ending";
+    EXPECT_EQ(lines[21], QString::fromUtf8("\u2026 and 4980 more like them"));
+    EXPECT_EQ(Window.CurrentSequence(), 1) << "the project opened";
 }
 
 TEST_F(MainWindow, DroppedProjectFileIsOpened)
