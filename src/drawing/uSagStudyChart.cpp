@@ -67,8 +67,8 @@ public:
     void Paint(const std::string &title)
     {
         const std::vector<TPanel> panels = {
-            { "Max. Wire Load (lbs)", [](const TSagStudyPoint &p) { return p.MaxWireLoad; }, Study.BreakingStrength,
-                Study.StrandName.empty() ? "" : "breaking strength of " + Study.StrandName },
+            { "Max. Wire Load (lbs)", [](const TSagStudyPoint &p) { return p.MaxWireLoad; }, Study.AllowedWireLoad(),
+                StrengthCaption() },
             { "Largest Base Moment (ft-lbs)", [](const TSagStudyPoint &p) { return p.MaxBaseMoment; },
                 Study.SmallestAllowable, "smallest allowable base moment" },
             { "Highest Attachment Height above Pole Base (ft)",
@@ -97,6 +97,14 @@ private:
     double SagFrom = 0;
     double SagTo = 1;
 
+    std::string StrengthCaption() const
+    {
+        if (Study.StrandName.empty())
+            return {};
+        const std::string caption = "breaking strength of " + Study.StrandName;
+        return Study.StrengthLimit == 100 ? caption : FloatToStr(Study.StrengthLimit) + " % of the " + caption;
+    }
+
     int Left() const { return std::max(60, Canvas.Width() / 12); }
     int Right() const { return Canvas.Width() - 16; }
 
@@ -116,7 +124,8 @@ private:
         const double ceiling = std::max(step, std::ceil(highest * 1.05 / step) * step);
         const auto y = [&](double value) { return bottom - int(std::lround(value / ceiling * (bottom - top))); };
 
-        if (Study.HasBand) {
+        // A band of passing SAGs means something only when a check was made.
+        if (Study.HasBand && Study.ChecksSomething()) {
             Canvas.SetBrush(StudyBandColor);
             Canvas.FillRect(X(Study.BandFrom), top, std::max(X(Study.BandTo), X(Study.BandFrom) + 2), bottom);
         }
