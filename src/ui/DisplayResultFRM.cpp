@@ -191,6 +191,9 @@ void TfrmDisplayResult::BuildLayout()
     pbSagStudy = new TSagStudyWidget;
     (new QVBoxLayout(studyPage))->addWidget(pbSagStudy);
     pcResultPages->addTab(studyPage, "SAG Study");
+    SetHelpContext(values, hcResultValues);
+    SetHelpContext(pcResultPages->widget(1), hcResultProfile);
+    SetHelpContext(studyPage, hcResultStudy);
     connect(pcResultPages, &QTabWidget::currentChanged, this, [this] {
         ShowProfile();
         ShowStudy();

@@ -144,6 +144,8 @@ TfrmSignals::TfrmSignals(
     pcSignals->setObjectName(QStringLiteral("pcSignals"));
     pcSignals->addTab(BuildSignalsPage(), QStringLiteral("Signals"));
     pcSignals->addTab(BuildSignsPage(), QStringLiteral("Signs"));
+    SetHelpContext(pcSignals->widget(0), hcSignalsSignals);
+    SetHelpContext(pcSignals->widget(1), hcSignalsSigns);
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(sgSignalList, 1);

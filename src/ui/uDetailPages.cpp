@@ -6,6 +6,7 @@
 #include "uFormParts.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
+#include "uHelpContext.h"
 #include "uProjectDocument.h"
 #include "uQtText.h"
 #include "uSpanLength.h"
@@ -101,6 +102,8 @@ TDetailPages::TDetailPages(TProjectDocument &document, TAsk &ask, const TGlobalS
     addTab(BuildGridPage(cbWSpans, sgCompositionList, "cbWSpans", "sgCompositionList", SegmentHeaders(),
                { 40, 74, 78, 133, 246 }),
         QStringLiteral("Wires"));
+    for (int page = 0; page < count(); ++page)
+        SetHelpContext(widget(page), hcMainAngles + page);
     connect(this, &QTabWidget::currentChanged, this, &TDetailPages::DrawingChanged);
     connect(cbSSpans, &QComboBox::activated, this, &TDetailPages::SelectSpan);
     connect(cbWSpans, &QComboBox::activated, this, &TDetailPages::SelectSpan);
