@@ -19,6 +19,9 @@ constexpr double DiagramWidth = 500;
 constexpr double HandwritingPitch = 22;
 constexpr double Gap = 16;
 constexpr TSize DiagramSize { 586, 240 };
+// One span between two poles is a strip across the middle of the picture:
+// its frame shows that band only, rather than the room of a ring system.
+constexpr int SimpleBandHeight = 110;
 constexpr double Inset = 8;
 // Points: the smallest label of a diagram on paper.
 constexpr double PaperFontSize = 7;
@@ -63,8 +66,9 @@ public:
     void Fill()
     {
         const QRectF body = Page.Body();
-        const QRectF diagram(body.right() - DiagramWidth, body.top(), DiagramWidth,
-            DiagramWidth * DiagramSize.Height / DiagramSize.Width);
+        const int shown = Sequence.SequenceType == stSimple ? SimpleBandHeight : DiagramSize.Height;
+        const QRectF diagram(
+            body.right() - DiagramWidth, body.top(), DiagramWidth, DiagramWidth * shown / DiagramSize.Width);
         Diagram(diagram);
         const double left = body.left();
         const double width = diagram.left() - Gap - left;
@@ -94,11 +98,12 @@ private:
         const TGlobalSetting *settings = &Source.Settings;
         const int number = Sequence.Number;
         // Labels at the diagram's edge stay inside the frame.
-        const QRectF inside = box.adjusted(Inset, Inset * DiagramSize.Height / DiagramSize.Width, -Inset,
-            -Inset * DiagramSize.Height / DiagramSize.Width);
+        const double scale = (box.width() - 2 * Inset) / DiagramSize.Width;
+        QRectF inside(box.left() + Inset, 0, box.width() - 2 * Inset, DiagramSize.Height * scale);
+        inside.moveCenter(box.center());
         // The picture is scaled down onto the page: its labels grow by as
         // much, so that none prints below a legible size.
-        const double smallest = PaperFontSize * DiagramSize.Width / inside.width();
+        const double smallest = PaperFontSize / scale;
         Page.Picture({ inside, DiagramSize,
             [project, settings, number, smallest](TCanvas &canvas) {
                 TGraphics graphics(*settings, canvas);

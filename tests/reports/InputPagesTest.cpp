@@ -98,6 +98,37 @@ TEST_F(InputPages, DiagramLabelsPrintAtSevenPointsAtLeast)
     }
 }
 
+// A Simple span is a strip: its frame is as high as the strip, and all that
+// is drawn lies inside it.
+TEST_F(InputPages, ASimpleSpanFillsItsFrame)
+{
+    Open("simple.xml");
+    const TReportPage simple = SpanReport();
+    ASSERT_EQ(simple.Frames.size(), 1u);
+    const TPagePicture &picture = simple.Pictures[0];
+    EXPECT_EQ(picture.Clip, simple.Frames[0]);
+    TRecordingCanvas canvas(picture.Size.Width, picture.Size.Height);
+    picture.Paint(canvas);
+    const double scale = picture.Box.width() / picture.Size.Width;
+    int drawn = 0;
+    for (const TCanvasCall &call : canvas.Calls) {
+        if (call.Kind == TCallKind::FillRect)
+            continue; // the background
+        for (const TPoint &point : call.Points) {
+            const QPointF onPaper = picture.Box.topLeft() + QPointF(point.X, point.Y) * scale;
+            EXPECT_TRUE(picture.Clip.contains(onPaper)) << call.Text << " at " << point.X << "," << point.Y;
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 10);
+
+    Open("box.xml");
+    const TReportPage box = SpanReport(Project.Last()->Number);
+    ASSERT_EQ(box.Frames.size(), 1u);
+    EXPECT_LT(simple.Frames[0].height(), box.Frames[0].height() / 2);
+    EXPECT_EQ(simple.Frames[0].width(), box.Frames[0].width());
+}
+
 TEST_F(InputPages, SpanReportPrintsWhatWasEntered)
 {
     Open("wye.xml");
