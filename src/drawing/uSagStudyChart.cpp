@@ -75,10 +75,10 @@ public:
                 [](const TSagStudyPoint &p) { return p.MaxAttachmentHeight; }, 0, "", 1 },
         };
         Canvas.SetFont(Font(TextColor, TFontSpec::Bold));
-        Canvas.TextOut(Left(), 4, title);
+        Canvas.TextOut(Left(), Margin(), title);
         Canvas.SetFont(Font(TextColor));
-        const int top = 4 + 2 * LineHeight;
-        const int bottom = Canvas.Height() - 4 - 3 * LineHeight;
+        const int top = Margin() + 2 * LineHeight;
+        const int bottom = Canvas.Height() - Margin() - 3 * LineHeight;
         const int count = int(panels.size());
         const int pitch = (bottom - top) / count;
         for (int i = 0; i < count; ++i)
@@ -87,7 +87,7 @@ public:
         MarkEnteredSAGs(top, bottom);
         Canvas.SetFont(Font(TextColor, TFontSpec::Bold));
         Canvas.SetBrush(White);
-        Canvas.TextOut(Left(), Canvas.Height() - 4 - LineHeight, Study.Sentence());
+        Canvas.TextOut(Left(), Canvas.Height() - Margin() - LineHeight, Study.Sentence());
     }
 
 private:
@@ -105,8 +105,11 @@ private:
         return Study.StrengthLimit == 100 ? caption : FloatToStr(Study.StrengthLimit) + " % of the " + caption;
     }
 
-    int Left() const { return std::max(60, Canvas.Width() / 12); }
-    int Right() const { return Canvas.Width() - 16; }
+    // Clear paper round the chart on every side, growing with its size.
+    int Margin() const { return std::max(12, std::min(Canvas.Width(), Canvas.Height()) / 50); }
+    int Left() const { return Margin() + std::max(60, Canvas.Width() / 12); }
+    // The last tick label is centred on the axis's end: half of it lies beyond.
+    int Right() const { return Canvas.Width() - Margin() - 12; }
 
     int X(double sag) const
     {

@@ -102,6 +102,31 @@ TEST(SagStudyChart, DrawsTheCurvesTheLimitsTheBandAndTheSentence)
     }
 }
 
+// Nothing but the paper lies in a margin of 12 pixels at least round the
+// chart, texts measured as the recording canvas measures them.
+TEST(SagStudyChart, LeavesAMarginOnEverySide)
+{
+    TSagStudy study = Study(15400, 90000);
+    TRecordingCanvas canvas(1200, 900);
+    PaintSagStudy(canvas, study, "Sequence 1 - Main St: SAG Study");
+    constexpr int Margin = 12;
+    for (const TCanvasCall &call : canvas.Calls) {
+        if (call.Kind == TCallKind::FillRect && call.Points[0] == TPoint { 0, 0 })
+            continue; // the paper
+        for (TPoint point : call.Points) {
+            if (call.Kind == TCallKind::TextOut) {
+                const TSize size { int(call.Text.size()) * TRecordingCanvas::CharWidth, TRecordingCanvas::TextHeight };
+                EXPECT_LE(point.X + size.Width, 1200 - Margin) << call.Text;
+                EXPECT_LE(point.Y + size.Height, 900 - Margin) << call.Text;
+            }
+            EXPECT_GE(point.X, Margin) << call.Text;
+            EXPECT_GE(point.Y, Margin) << call.Text;
+            EXPECT_LE(point.X, 1200 - Margin) << call.Text;
+            EXPECT_LE(point.Y, 900 - Margin) << call.Text;
+        }
+    }
+}
+
 TEST(SagStudyChart, WithoutPointsSaysWhy)
 {
     TRecordingCanvas canvas(600, 400);
