@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace corvadel {
 
 TStatusPanel::TStatusPanel(QWidget *parent)
@@ -20,7 +22,8 @@ QSize TStatusPanel::minimumSizeHint() const
 
 QSize TStatusPanel::sizeHint() const
 {
-    return minimumSizeHint();
+    const int whole = fontMetrics().horizontalAdvance(text()) + 2 * (frameWidth() + margin()) + 6;
+    return { std::max(minimumWidth(), whole), minimumSizeHint().height() };
 }
 
 QString TStatusPanel::ShownText() const

@@ -12,9 +12,10 @@ class TStatusPanel : public QLabel
 public:
     explicit TStatusPanel(QWidget *parent = nullptr);
 
-    // Only what the panel is given, not its text: a long text must not
-    // widen the window.
+    // Only the width the panel is given, not its text's: a long text must
+    // not widen the window.
     QSize minimumSizeHint() const override;
+    // The whole text, where the bar has room for it.
     QSize sizeHint() const override;
     // The text as it is shown.
     QString ShownText() const;
