@@ -10,7 +10,9 @@
 #include "uLoadedProfileView.h"
 #include "uPaintedOutput.h"
 #include "uQtCanvas.h"
+#include "uSvgCanvas.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -93,7 +95,7 @@ void CheckTarget(const std::string &file, const TDrawOptions &options, const TWi
 
 // Calculates the project and paints the span's loaded wire; a case that was
 // not calculated is an error that names the sequence and the reason.
-QImage LoadedPicture(const std::string &file, const TDrawOptions &options, TWireConfigurationList &project)
+void PaintLoaded(TCanvas &canvas, const std::string &file, const TDrawOptions &options, TWireConfigurationList &project)
 {
     TCalculationRun::RunCalculation(project);
     const TWireConfiguration &sequence = *project.FindByNumber(options.Sequence);
@@ -106,9 +108,22 @@ QImage LoadedPicture(const std::string &file, const TDrawOptions &options, TWire
         throw std::runtime_error(file + ": sequence " + IntToStr(options.Sequence) + " has no result at its "
             + (options.AtMaxSAG ? "maximum" : "minimum") + " SAG" + reason);
     }
-    TQtCanvas canvas(options.Width, options.Height);
     PaintLoadedProfile(canvas, scene);
-    return canvas.Picture();
+}
+
+// A picture of pixels, or an SVG drawing of the same lines and texts.
+void WriteDrawing(const std::string &output, const std::string &extension, const TDrawOptions &options,
+    const std::function<void(TCanvas &)> &paint)
+{
+    if (extension == ".svg") {
+        TSvgCanvas canvas(options.Width, options.Height);
+        paint(canvas);
+        ReplaceFileWith(output, canvas.Document());
+        return;
+    }
+    TQtCanvas canvas(options.Width, options.Height);
+    paint(canvas);
+    WritePicture(output, canvas.Picture(), extension);
 }
 
 } // namespace
@@ -119,7 +134,7 @@ int RunDraw(const TArguments &arguments)
     const std::string &input = arguments.Operand;
     const std::string output = arguments.Text("-o");
     RefuseToOverwriteInput(input, output);
-    const std::string extension = OutputExtension(output, { ".png", ".jpg", ".bmp" });
+    const std::string extension = OutputExtension(output, { ".png", ".jpg", ".bmp", ".svg" });
 
     const auto settings = CommandSettings("draw", arguments);
     if (arguments.Has("--values"))
@@ -131,21 +146,22 @@ int RunDraw(const TArguments &arguments)
     CheckTarget(input, options, project);
 
     if (options.Loaded) {
-        WritePicture(output, LoadedPicture(input, options, project), extension);
+        WriteDrawing(
+            output, extension, options, [&](TCanvas &canvas) { PaintLoaded(canvas, input, options, project); });
         return 0;
     }
-    TQtCanvas canvas(options.Width, options.Height);
-    TGraphics graphics(*settings, canvas);
-    graphics.Project = &project;
-    graphics.StandardShape = arguments.Has("--standard");
-    graphics.ShowLabels = !arguments.Has("--no-labels");
-    // A picture is looked at on a screen.
-    graphics.SmallestFontSize = TGraphics::ScreenFontSize;
-    if (options.Span)
-        graphics.DrawSpanProfile(options.Sequence, *options.Span);
-    else
-        graphics.DrawSequence(options.Mode, options.Sequence, options.Rotation);
-    WritePicture(output, canvas.Picture(), extension);
+    WriteDrawing(output, extension, options, [&](TCanvas &canvas) {
+        TGraphics graphics(*settings, canvas);
+        graphics.Project = &project;
+        graphics.StandardShape = arguments.Has("--standard");
+        graphics.ShowLabels = !arguments.Has("--no-labels");
+        // A picture is looked at on a screen.
+        graphics.SmallestFontSize = TGraphics::ScreenFontSize;
+        if (options.Span)
+            graphics.DrawSpanProfile(options.Sequence, *options.Span);
+        else
+            graphics.DrawSequence(options.Mode, options.Sequence, options.Rotation);
+    });
     return 0;
 }
 

@@ -35,6 +35,7 @@ void JsonWireCheck(TJsonWriter &json, const TWireCheck &check)
     json.Key("maxWireLoad").Number(check.MaxWireLoad);
     json.Key("usedPercent");
     check.Checked() ? json.Number(check.UsedPercent()) : json.Null();
+    json.Key("strengthLimit").Number(check.StrengthLimit);
     if (check.Checked())
         json.Key("holds").Boolean(check.Holds());
     json.Key("suggestions").BeginArray();

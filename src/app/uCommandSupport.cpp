@@ -47,8 +47,7 @@ std::unique_ptr<TGlobalSetting> CommandSettings(const char *command, const TArgu
             throw EUsage("--settings: '" + path + "' is not a settings file (.def)");
         if (!FileExists(path))
             throw EUsage(path + ": the settings file does not exist");
-        settings = std::make_unique<TGlobalSetting>();
-        settings->Load(path);
+        settings = std::make_unique<TGlobalSetting>(ProgramPath(), path);
     } else {
         settings = std::make_unique<TGlobalSetting>(ProgramPath());
     }

@@ -47,7 +47,9 @@ const std::vector<TCommand> &Commands()
                 { "--size", "WxH",
                     "the picture's size in pixels, at most 10000 a side (default 586x240, with --loaded 1200x800)" },
                 SettingsOption,
-                { "-o", "OUT.png", "the picture to write, in the format its extension names: .png, .jpg or .bmp",
+                { "-o", "OUT.png",
+                    "the picture to write, in the format its extension names: .png, .jpg, .bmp or .svg (lines and "
+                    "texts as vectors)",
                     true } },
             WINDOWS_HANDLER(RunDraw), TProgram::Windows },
         { "report", "FILE", "calculate the project and write its whole print job as one PDF",

@@ -192,6 +192,7 @@ void TTARVOParameters::SetDefaults()
     MinSignalClearance = 15;
     MaxTension = 100000;
     AreaFactor = 0.1;
+    StrengthLimit = 100;
 }
 
 void TTARVOParameters::Load(const TIniFile &ini, std::vector<std::string> &warnings)
@@ -204,6 +205,7 @@ void TTARVOParameters::Load(const TIniFile &ini, std::vector<std::string> &warni
     reader.Real(DesignSection, "Min Signal Clearance", *this, &TTARVOParameters::MinSignalClearance);
     reader.Real(DesignSection, "Wire Weight", *this, &TTARVOParameters::WireWeight);
     reader.Real(DesignSection, "Wind Pressure", *this, &TTARVOParameters::WindPressure);
+    reader.Real(DesignSection, "Strength Limit", *this, &TTARVOParameters::StrengthLimit);
     RelativeSignal = reader.Flag(DesignSection, "Relative Signal", RelativeSignal);
     VariableWire = reader.Flag(DesignSection, "Variable Wire", VariableWire);
     Warp = reader.Flag(DesignSection, "Warp", Warp);
@@ -218,8 +220,11 @@ std::string TTARVOParameters::RangeProblem(double TTARVOParameters::*field, doub
 {
     if (field == &TTARVOParameters::SAGTolerance && value > MaxSAGTolerance)
         return "must not exceed " + FloatToStr(MaxSAGTolerance) + " (hundredths of a foot)";
+    if (field == &TTARVOParameters::StrengthLimit && value > 100)
+        return "must not exceed 100 (%)";
     const bool zeroAllowed = field != &TTARVOParameters::Tension && field != &TTARVOParameters::DesignFactor
-        && field != &TTARVOParameters::SAGTolerance && field != &TTARVOParameters::MaxTension;
+        && field != &TTARVOParameters::SAGTolerance && field != &TTARVOParameters::MaxTension
+        && field != &TTARVOParameters::StrengthLimit;
     if (value > 0 || (value == 0 && zeroAllowed))
         return {};
     return zeroAllowed ? "cannot be negative" : "must be greater than 0";
@@ -231,6 +236,9 @@ void TTARVOParameters::Save(TIniFile &ini) const
     ini.WriteString(DesignSection, "Min Signal Clearance", FloatToStr(MinSignalClearance));
     ini.WriteString(DesignSection, "Wire Weight", FloatToStr(WireWeight));
     ini.WriteString(DesignSection, "Wind Pressure", FloatToStr(WindPressure));
+    // Written only when set, so a file of the default reads as it always did.
+    if (StrengthLimit != 100)
+        ini.WriteString(DesignSection, "Strength Limit", FloatToStr(StrengthLimit));
     ini.WriteString(DesignSection, "Relative Signal", BoolToStr(RelativeSignal));
     ini.WriteString(DesignSection, "Variable Wire", BoolToStr(VariableWire));
     ini.WriteString(DesignSection, "Warp", BoolToStr(Warp));
@@ -244,9 +252,14 @@ void TTARVOParameters::Save(TIniFile &ini) const
 TGlobalSetting::TGlobalSetting() = default;
 
 TGlobalSetting::TGlobalSetting(std::string programPath)
+    : TGlobalSetting(programPath, LocateFiles(programPath).Settings)
+{ }
+
+TGlobalSetting::TGlobalSetting(std::string programPath, const std::string &settingsPath)
     : ProgramPath(std::move(programPath))
     , Locations(LocateFiles(ProgramPath))
 {
+    Locations.Settings = settingsPath;
     const std::string catalogue = CodeListPath();
     try {
         CodeList.Load(catalogue);

@@ -67,6 +67,9 @@ public:
     double MinSignalClearance = 15;
     double MaxTension = 100000;
     double AreaFactor = 0.1;
+    // Share of a strand's breaking strength its factored load may reach, in
+    // percent; the design factor already applies, so 100 by default.
+    double StrengthLimit = 100;
 
     void SetDefaults();
     void Load(const TIniFile &ini, std::vector<std::string> &warnings);
@@ -96,6 +99,9 @@ public:
     // Neither a missing nor a malformed file stops the start: each problem
     // is added to Warnings and the affected values keep their defaults.
     explicit TGlobalSetting(std::string programPath);
+    // The same with the settings read from (and saved to) `settingsPath`;
+    // the catalogue is still the one found for the program.
+    TGlobalSetting(std::string programPath, const std::string &settingsPath);
     // Defaults only, reading nothing: for tests and tools.
     TGlobalSetting();
 

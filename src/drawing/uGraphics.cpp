@@ -94,6 +94,11 @@ TFontSpec TGraphics::Sized(const TFontSpec &font) const
     return sized;
 }
 
+int TGraphics::Stroke(int width) const
+{
+    return std::max(1, RoundHalfEven(width * PixelRatio));
+}
+
 int TGraphics::LineOffset(int pixels) const
 {
     return RoundHalfEven(pixels * PictureScale);
@@ -264,7 +269,7 @@ void TGraphics::PaintScene(const TWireConfiguration &sequence, const TDiagramTab
             const TPoint a = points.Node(bracket.From);
             const TPoint b = points.Node(bracket.To);
             Image->SetBrush(background);
-            Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
+            Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Dotted);
             Image->Polyline(
                 BracketPath(a.X, a.Y, b.X, b.Y, LineOffset(bracket.Dx), LineOffset(bracket.Dy), bracket.Horizontal));
             const TDiagramLabel &label = scene.BracketLabels[i];
@@ -286,7 +291,7 @@ void TGraphics::PaintScene(const TWireConfiguration &sequence, const TDiagramTab
 
 void TGraphics::DrawWire(int x1, int y1, int x2, int y2)
 {
-    Image->SetPen(Settings.Colors.WireColor, WireWidth, TPenStyle::Solid);
+    Image->SetPen(Settings.Colors.WireColor, Stroke(WireWidth), TPenStyle::Solid);
     Image->Line(x1, y1, x2, y2);
 }
 
@@ -301,7 +306,7 @@ void TGraphics::DrawDisc(
     int x, int y, const std::string &text, int outline, int penWidth, int fill, const TFontSpec &font)
 {
     const TFontSpec sized = Sized(font);
-    Image->SetPen(outline, penWidth, TPenStyle::Solid);
+    Image->SetPen(outline, Stroke(penWidth), TPenStyle::Solid);
     Image->SetBrush(fill);
     Image->SetFont(sized);
     const TSize size = Image->TextExtent(text);
@@ -351,7 +356,7 @@ void TGraphics::DrawAngleReference(int x1, int y1, int x2, int y2)
     if (!ShowLabels)
         return;
     Image->SetBrush(Settings.Colors.ImageBackground);
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Dotted);
     Image->Line(x1, y1, x2, y2);
 }
 
@@ -373,7 +378,7 @@ void TGraphics::DrawElevationBracket(
     int x1, int y1, int x2, int y2, int dx, int dy, bool horizontal, const std::string &name, double value)
 {
     Image->SetBrush(Settings.Colors.ImageBackground);
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Dotted);
     Image->Polyline(BracketPath(x1, y1, x2, y2, dx, dy, horizontal));
     const TPoint at = BracketTextAt(x1, y1, x2, y2, dx, dy, horizontal);
     DrawText(at.X, at.Y, BracketText(name, value), Settings.Colors.ImageBackground, Settings.Colors.ElevationFont);
@@ -400,7 +405,7 @@ void TGraphics::DrawSpanArrow(int x1, int y1, int x2, int y2, int offset)
 
 void TGraphics::DrawSpanArrow(const TArrowShape &arrow)
 {
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Solid);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Solid);
     Image->Line(arrow.Tail.X, arrow.Tail.Y, arrow.Tip.X, arrow.Tip.Y);
     DrawArrowHead(arrow.Tip.X, arrow.Tip.Y, arrow.Direction);
 }
@@ -415,7 +420,7 @@ std::array<TPoint, 3> TGraphics::ArrowHead(int x, int y, double d) const
 
 void TGraphics::DrawArrowHead(int x, int y, double d)
 {
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Solid);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Solid);
     Image->SetBrush(Settings.Colors.LineColor);
     const auto head = ArrowHead(x, y, d);
     Image->Polygon({ head.begin(), head.end() });

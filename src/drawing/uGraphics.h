@@ -46,6 +46,9 @@ public:
     // a small window; paper for none.
     double SmallestFontSize = 0;
     static constexpr double ScreenFontSize = 8;
+    // Device pixels per logical pixel of the surface painted on: line widths
+    // grow by it, so that a dense screen shows them as thick as any other.
+    double PixelRatio = 1;
 
     // The size of the drawing area the diagrams are designed for: there the
     // labels and discs take the settings' font sizes, and they grow and
@@ -90,6 +93,7 @@ private:
     struct TDiagramScene;
 
     bool ShowsValues() const;
+    int Stroke(int width) const;
     TFontSpec Sized(const TFontSpec &font) const;
     int LineOffset(int pixels) const;
     int TextOffset(int pixels) const;

@@ -71,18 +71,18 @@ public:
     void Paint(const std::string &title)
     {
         const std::vector<TPanel> panels = {
-            { "Max. Wire Load (lbs)", [](const TSagStudyPoint &p) { return p.MaxWireLoad; }, Study.BreakingStrength,
-                Study.StrandName.empty() ? "" : "breaking strength of " + Study.StrandName },
+            { "Max. Wire Load (lbs)", [](const TSagStudyPoint &p) { return p.MaxWireLoad; }, Study.AllowedWireLoad(),
+                StrengthCaption() },
             { "Largest Base Moment (ft-lbs)", [](const TSagStudyPoint &p) { return p.MaxBaseMoment; },
                 Study.SmallestAllowable, "smallest allowable base moment" },
             { "Highest Attachment Height above Pole Base (ft)",
                 [](const TSagStudyPoint &p) { return p.MaxAttachmentHeight; }, 0, "", 1 },
         };
         Canvas.SetFont(Font(TextColor, TFontSpec::Bold));
-        Canvas.TextOut(Left(), 4, title);
+        Canvas.TextOut(Left(), Margin(), title);
         Canvas.SetFont(Font(TextColor));
-        const int top = 4 + 2 * LineHeight;
-        const int bottom = Canvas.Height() - 4 - 3 * LineHeight;
+        const int top = Margin() + 2 * LineHeight;
+        const int bottom = Canvas.Height() - Margin() - 3 * LineHeight;
         const int count = int(panels.size());
         const int pitch = (bottom - top) / count;
         for (int i = 0; i < count; ++i)
@@ -91,7 +91,7 @@ public:
         MarkEnteredSAGs(top, bottom);
         Canvas.SetFont(Font(TextColor, TFontSpec::Bold));
         Canvas.SetBrush(White);
-        Canvas.TextOut(Left(), Canvas.Height() - 4 - LineHeight, Study.Sentence());
+        Canvas.TextOut(Left(), Canvas.Height() - Margin() - LineHeight, Study.Sentence());
     }
 
 private:
@@ -101,8 +101,19 @@ private:
     double SagFrom = 0;
     double SagTo = 1;
 
-    int Left() const { return std::max(60, Canvas.Width() / 12); }
-    int Right() const { return Canvas.Width() - 16; }
+    std::string StrengthCaption() const
+    {
+        if (Study.StrandName.empty())
+            return {};
+        const std::string caption = "breaking strength of " + Study.StrandName;
+        return Study.StrengthLimit == 100 ? caption : FloatToStr(Study.StrengthLimit) + " % of the " + caption;
+    }
+
+    // Clear paper round the chart on every side, growing with its size.
+    int Margin() const { return std::max(12, std::min(Canvas.Width(), Canvas.Height()) / 50); }
+    int Left() const { return Margin() + std::max(60, Canvas.Width() / 12); }
+    // The last tick label is centred on the axis's end: half of it lies beyond.
+    int Right() const { return Canvas.Width() - Margin() - 12; }
 
     int X(double sag) const
     {
@@ -122,7 +133,8 @@ private:
             = std::max(step, std::min(std::ceil(highest * 1.05 / step) * step, std::numeric_limits<double>::max()));
         const auto y = [&](double value) { return bottom - int(std::lround(value / ceiling * (bottom - top))); };
 
-        if (Study.HasBand) {
+        // A band of passing SAGs means something only when a check was made.
+        if (Study.HasBand && Study.ChecksSomething()) {
             Canvas.SetBrush(StudyBandColor);
             Canvas.FillRect(X(Study.BandFrom), top, std::max(X(Study.BandTo), X(Study.BandFrom) + 2), bottom);
         }

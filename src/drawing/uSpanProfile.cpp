@@ -37,7 +37,7 @@ void TGraphics::DrawSpanProfile(int sequenceNumber, int spanNumber)
 
 void TGraphics::DrawGroundLine(int yG)
 {
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Dotted);
     Image->Line(0, yG, Image->Width(), yG);
 }
 
@@ -71,7 +71,7 @@ void TGraphics::DrawSignalDimension(int n, int px, double d, int y)
     Image->SetBrush(Settings.Colors.ImageBackground);
     Image->SetFont(Sized(font));
     Image->TextOut(xA - 20, y - 5, Prefixed(" ", IntToStr(n)));
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Dotted);
     Image->Line(xA, y, px, y);
     Image->TextOut((xA + px) / 2, y - 5, Prefixed(" ", FloatToStr(d)) + ".ft ");
 }
@@ -79,9 +79,9 @@ void TGraphics::DrawSignalDimension(int n, int px, double d, int y)
 void TGraphics::DrawSignalSide(int x, int yG, int yW)
 {
     const int line = Settings.Colors.LineColor;
-    Image->SetPen(line, 1, TPenStyle::Dotted);
+    Image->SetPen(line, Stroke(1), TPenStyle::Dotted);
     Image->Line(x, yW, x, yG);
-    Image->SetPen(line, 1, TPenStyle::Solid);
+    Image->SetPen(line, Stroke(1), TPenStyle::Solid);
     Image->SetBrush(Settings.Colors.SignalColor);
     Image->Rectangle(x - 10, yW + 5, x + 10, yW + 45);
     const struct {
@@ -96,9 +96,9 @@ void TGraphics::DrawSignalSide(int x, int yG, int yW)
 
 void TGraphics::DrawSignSide(int x, int yG, int yW)
 {
-    Image->SetPen(Settings.Colors.LineColor, 1, TPenStyle::Dotted);
+    Image->SetPen(Settings.Colors.LineColor, Stroke(1), TPenStyle::Dotted);
     Image->Line(x, yW, x, yG);
-    Image->SetPen(Settings.Colors.SignColor, 1, TPenStyle::Solid);
+    Image->SetPen(Settings.Colors.SignColor, Stroke(1), TPenStyle::Solid);
     Image->SetBrush(Settings.Colors.SignColor);
     Image->Rectangle(x - 10, yW + 5, x + 10, yW + 25);
 }
@@ -107,7 +107,7 @@ void TGraphics::DrawPoleSide(int x, int y, int n)
 {
     const int color = Settings.Colors.PoleColor;
     const int half = PoleWidth / 2;
-    Image->SetPen(color, 1, TPenStyle::Solid);
+    Image->SetPen(color, Stroke(1), TPenStyle::Solid);
     Image->SetBrush(color);
     Image->Rectangle(x - half, y - PoleHeight / 2, x + half, y);
     Image->Rectangle(x - half / 2, y - PoleHeight, x + half / 2, y - PoleHeight / 2);

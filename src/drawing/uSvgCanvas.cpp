@@ -1,9 +1,11 @@
 #include "uSvgCanvas.h"
 
+#include "uFormats.h"
 #include "uPainterCanvas.h"
 
 #include <QFontMetrics>
 
+#include <cmath>
 #include <cstdio>
 
 namespace corvadel {
@@ -155,6 +157,17 @@ void TSvgCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
     Body += "<rect x=\"" + Number(x1) + "\" y=\"" + Number(y1) + "\" width=\"" + Number(x2 - x1) + "\" height=\""
         + Number(y2 - y1) + "\"" + Fill() + "/>\n";
+}
+
+void TSvgCanvas::Rotate(double angle, int background)
+{
+    if (!std::isfinite(angle)) {
+        Body.clear();
+        return;
+    }
+    Body = "<rect x=\"0\" y=\"0\" width=\"" + Number(CanvasWidth) + "\" height=\"" + Number(CanvasHeight) + "\" fill=\""
+        + Color(background) + "\"/>\n<g transform=\"rotate(" + Number(angle * 180 / Pi) + " "
+        + Number(CanvasWidth / 2.0) + " " + Number(CanvasHeight / 2.0) + ")\">\n" + Body + "</g>\n";
 }
 
 void TSvgCanvas::Polygon(const std::vector<TPoint> &points)

@@ -34,7 +34,9 @@ public:
     // A document has no pixels: nothing to read, single pixels are dropped.
     int Pixel(int, int) const override { return -1; }
     void SetPixel(int, int, int) override { }
-    void Rotate(double, int) override { }
+    // Turns what is drawn so far about the centre, clockwise by `angle`
+    // radians as a picture turns, on the background given.
+    void Rotate(double angle, int background) override;
 
 private:
     int CanvasWidth;

@@ -46,6 +46,17 @@ std::string WithoutText(const TGradeWithout &grade)
         + Pounds(grade.StrongestBreakingStrength, 0) + ")";
 }
 
+// Said only when an agency's own limit is set; at 100 % "holds" needs no words.
+bool OwnLimit(const TWireCheck &check)
+{
+    return check.StrengthLimit != 100;
+}
+
+std::string LimitText(const TWireCheck &check)
+{
+    return FloatToStr(check.StrengthLimit) + " %";
+}
+
 std::vector<std::string> GradesInOrder(const std::vector<const TTypicalWire *> &strands)
 {
     std::vector<std::string> grades;
@@ -87,7 +98,7 @@ double TWireCheck::UsedPercent() const
 
 bool TWireCheck::Holds() const
 {
-    return !Strand || (MaxWireLoad <= Strand->BreakingStrength && std::isfinite(UsedPercent()));
+    return !Strand || (MaxWireLoad <= Allowed(Strand->BreakingStrength) && std::isfinite(UsedPercent()));
 }
 
 const TStrandSuggestion *TWireCheck::SameGrade() const
@@ -130,6 +141,7 @@ TWireCheck TDesignChecks::Wire(const TWireConfiguration &sequence, const TWireCo
     TWireCheck check;
     check.Code = sequence.SpanWire;
     check.MaxWireLoad = result.MaxWireLoad;
+    check.StrengthLimit = parameters.StrengthLimit;
     if (!catalogue)
         return check;
     check.Strand = check.Code.empty() ? nullptr : catalogue->FindStrand(check.Code);
@@ -157,7 +169,7 @@ TWireCheck TDesignChecks::Wire(const TWireConfiguration &sequence, const TWireCo
                 continue;
             strongest = std::max(strongest, strand->BreakingStrength);
             const double load = loadAt(strand->Weight);
-            if (strand->BreakingStrength >= load) {
+            if (check.Allowed(strand->BreakingStrength) >= load) {
                 check.Suggestions.push_back({ strand, load });
                 found = true;
                 break;
@@ -244,10 +256,12 @@ std::string TDesignChecks::WireLine(const TWireCheck &check)
     std::string line = "Wire: ";
     if (check.Strand)
         line += check.Strand->StrandName() + ", breaking strength " + Pounds(check.Strand->BreakingStrength, 0)
-            + "; max. wire load " + Pounds(check.MaxWireLoad) + " (" + PercentText(check.UsedPercent()) + ")";
+            + "; max. wire load " + Pounds(check.MaxWireLoad) + " (" + PercentText(check.UsedPercent())
+            + (OwnLimit(check) ? ", strength limit " + LimitText(check) : std::string()) + ")";
     else
         line += (check.Code.empty() ? std::string("not given") : "(unknown code " + check.Code + ")")
-            + "; max. wire load " + Pounds(check.MaxWireLoad);
+            + "; max. wire load " + Pounds(check.MaxWireLoad)
+            + (OwnLimit(check) ? "; strength limit " + LimitText(check) : std::string());
     if (check.Strand && check.Holds())
         return line;
     std::vector<std::string> parts;
@@ -270,7 +284,8 @@ std::string TDesignChecks::WireLine(const TWireCheck &check)
 std::string TDesignChecks::WireOverloadText(const TWireCheck &check, bool atMaxSAG)
 {
     std::string text = "at the " + CaseName(atMaxSAG) + " the max. wire load of " + Pounds(check.MaxWireLoad)
-        + " exceeds the breaking strength of the " + check.Strand->StrandName() + " strand ("
+        + " exceeds " + (OwnLimit(check) ? "the strength limit of " + LimitText(check) + " of " : std::string())
+        + "the breaking strength of the " + check.Strand->StrandName() + " strand ("
         + Pounds(check.Strand->BreakingStrength, 0) + ", " + PercentText(check.UsedPercent()) + "); ";
     if (const TStrandSuggestion *same = check.SameGrade())
         return text + "the lightest " + check.Strand->Grade + " strand that holds it is " + SuggestionText(*same) + ".";

@@ -36,12 +36,15 @@ struct TWireCheck {
     std::string Code; // the sequence's chosen strand; empty when none is chosen
     const TTypicalWire *Strand = nullptr; // none when not chosen or not in the catalogue
     double MaxWireLoad = 0; // pounds, as calculated
+    double StrengthLimit = 100; // percent of the breaking strength the load may reach
     std::vector<TStrandSuggestion> Suggestions; // in the catalogue's order of grades
     std::vector<TGradeWithout> GradesWithout;
 
     bool Checked() const { return Strand != nullptr; }
     double BreakingStrength() const;
-    double UsedPercent() const; // 0 when not checked
+    // The load a strand of `breakingStrength` may carry under the limit.
+    double Allowed(double breakingStrength) const { return breakingStrength * StrengthLimit / 100; }
+    double UsedPercent() const; // of the breaking strength; 0 when not checked
     bool Holds() const; // true when not checked
     // The suggestion of the chosen strand's grade, or none.
     const TStrandSuggestion *SameGrade() const;

@@ -4,6 +4,7 @@
 #include "uPlanLayout.h"
 #include "uWires.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -52,6 +53,26 @@ const TPlanRules &PlanRules(int type)
         { { 1, 3, 5, 8 }, {}, { 2, 4, 6, 7 }, false },
     };
     return rules[IsSequenceType(type) ? static_cast<size_t>(type) : 0];
+}
+
+// The ring loop walked span by span, each span followed by the angle An
+// the walk turns by at the ring where that span ends (pi minus the
+// interior angle there).
+struct TLoopStep {
+    int Span;
+    int TurnAngle;
+};
+
+const std::vector<TLoopStep> &RingLoop(int type)
+{
+    static const std::vector<TLoopStep> none;
+    static const std::vector<TLoopStep> delta = { { 3, 4 }, { 5, 6 }, { 2, 2 } };
+    static const std::vector<TLoopStep> box = { { 3, 4 }, { 5, 6 }, { 7, 7 }, { 2, 2 } };
+    if (type == stDelta)
+        return delta;
+    if (type == stBox)
+        return box;
+    return none;
 }
 
 double LengthOf(const TWireConfiguration &sequence, int number)
@@ -277,6 +298,44 @@ TPlanClosure TGeometry::Closure(
         closure.RingTriangleCloses = std::fabs(square - l5 * l5) <= 0.001;
     }
     return closure;
+}
+
+TLengthMiss TGeometry::LengthMiss(const TWireConfiguration &sequence)
+{
+    return LengthMiss(
+        sequence.SequenceType, [&sequence](int number) { return LengthOf(sequence, number); },
+        [&sequence](int number) { return AngleOf(sequence, number); });
+}
+
+TLengthMiss TGeometry::LengthMiss(
+    int type, const std::function<double(int)> &lengthOf, const std::function<double(int)> &angleOf)
+{
+    TLengthMiss miss;
+    double x = 0, y = 0, direction = 0, perimeter = 0;
+    std::vector<std::pair<int, double>> directions;
+    for (const TLoopStep &step : RingLoop(type)) {
+        miss.LoopSpans.push_back(step.Span);
+        directions.emplace_back(step.Span, direction);
+        x += lengthOf(step.Span) * std::cos(direction);
+        y += lengthOf(step.Span) * std::sin(direction);
+        perimeter += std::fabs(lengthOf(step.Span));
+        direction += angleOf(step.TurnAngle) * Pi / 180;
+    }
+    miss.Miss = std::hypot(x, y);
+    miss.Tolerance = TLengthMiss::AngleTolerance * perimeter / 2;
+    if (miss.Closes())
+        return miss;
+    // A span alone can close the loop when the miss lies along it.
+    for (const auto &[span, angle] : directions) {
+        const double along = x * std::cos(angle) + y * std::sin(angle);
+        const double across = -x * std::sin(angle) + y * std::cos(angle);
+        const double length = lengthOf(span) - along;
+        if (std::fabs(across) <= miss.Tolerance && length > 0)
+            miss.Closing.push_back({ span, length });
+    }
+    std::sort(miss.Closing.begin(), miss.Closing.end(),
+        [](const TLengthMiss::TClosingLength &a, const TLengthMiss::TClosingLength &b) { return a.Span < b.Span; });
+    return miss;
 }
 
 bool TGeometry::ComputePlanLayout(TWireConfiguration &sequence)

@@ -22,6 +22,25 @@ struct TPlanClosure {
     bool Closes() const { return LoopCloses && RingTriangleCloses; }
 };
 
+// How far the ring loop of a Delta or a Box, walked along its spans with the
+// entered angles, ends from where it started; nothing for the open types.
+struct TLengthMiss {
+    struct TClosingLength {
+        int Span;
+        double Length; // feet: the length of that span alone that closes the loop
+    };
+    std::vector<int> LoopSpans; // in walking order
+    double Miss = 0; // feet
+    // The miss an angle within the closing rule's 0.001 radians may cause:
+    // that share of half the loop's length, the farthest the end lies from
+    // a turn.
+    double Tolerance = 0;
+    std::vector<TClosingLength> Closing; // by span number
+
+    bool Closes() const { return Miss <= Tolerance; }
+    static constexpr double AngleTolerance = 0.001; // radians
+};
+
 // Stateless; every angle is in radians. Each solver returns false instead of
 // producing a non-finite value (an arc cosine or arc sine argument outside
 // -1..1, a negative square root, a division by zero).
@@ -82,6 +101,11 @@ public:
     // The same for a plan of `type` given by its lengths (feet) and angles
     // (degrees) by span number.
     static TPlanClosure Closure(
+        int type, const std::function<double(int)> &lengthOf, const std::function<double(int)> &angleOf);
+    // The lengths of the ring loop measured against its angles. Meaningful
+    // only when the loop's angles close (Closure).
+    static TLengthMiss LengthMiss(const TWireConfiguration &sequence);
+    static TLengthMiss LengthMiss(
         int type, const std::function<double(int)> &lengthOf, const std::function<double(int)> &angleOf);
     // Pole distances and every pole's PlanAngle; false, changing nothing, when
     // the plan is not valid.

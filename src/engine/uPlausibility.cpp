@@ -68,8 +68,10 @@ private:
         if (Sequence.Results.Empty())
             return;
         const TPlanClosure closure = TGeometry::Closure(Sequence);
-        if (closure.Closes())
+        if (closure.Closes()) {
+            CheckLengthsClose();
             return;
+        }
         std::string facts;
         if (!closure.LoopCloses) {
             std::string names;
@@ -86,6 +88,35 @@ private:
         Add(TPlausibility::PlanNotClosed,
             std::string(closure.LoopCloses ? "the ring triangle" : "the plan") + " does not close (" + facts
                 + "pole distances cannot be computed); the results are approximate.");
+    }
+
+    // Angles that close can still be given lengths that do not: the drawing
+    // then shows one plan and the statics use another.
+    void CheckLengthsClose()
+    {
+        const TLengthMiss miss = TGeometry::LengthMiss(Sequence);
+        if (miss.Closes())
+            return;
+        std::string sides;
+        for (size_t i = 0; i < miss.LoopSpans.size(); ++i) {
+            const int number = miss.LoopSpans[i];
+            const TBaseWire *span = Sequence.Spans.FindByNumber(number);
+            sides += std::string(i == 0                       ? ""
+                             : i + 1 == miss.LoopSpans.size() ? " and "
+                                                              : ", ")
+                + "L" + IntToStr(number) + " = " + Feet(span ? span->Length : 0);
+        }
+        std::string closing;
+        for (size_t i = 0; i < miss.Closing.size(); ++i) {
+            const TBaseWire *span = Sequence.Spans.FindByNumber(miss.Closing[i].Span);
+            closing += std::string(i == 0 ? "" : " or ") + "L" + IntToStr(miss.Closing[i].Span) + " = "
+                + FeetApart(miss.Closing[i].Length, span ? span->Length : 0);
+        }
+        Add(TPlausibility::PlanNotClosed,
+            "the ring " + std::string(miss.LoopSpans.size() == 3 ? "triangle" : "quadrilateral")
+                + " does not close: with its angles " + sides + " end " + Feet(miss.Miss) + " from where it starts"
+                + (closing.empty() ? std::string() : "; " + closing + " would close it")
+                + "; the results are approximate.");
     }
 
     void CheckLargeSAG()

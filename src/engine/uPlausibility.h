@@ -15,7 +15,7 @@ enum class TPlausibility {
     LowHanger, // a signal or sign below the minimum signal clearance
     UnreachableSAG, // the poles' own height difference exceeds the target SAG
     MinSAGFailed, // the minimum SAG failed while the maximum one succeeded
-    PlanNotClosed, // a Delta or Box calculated on ring angles or a ring triangle that do not close
+    PlanNotClosed, // a Delta or Box calculated on a ring loop whose angles or lengths do not close
     WireOverloaded, // the max. wire load exceeds the chosen strand's breaking strength
     PoleOverloaded, // a base moment, or a shared pole's resultant, exceeds the allowable one
 };

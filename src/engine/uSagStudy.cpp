@@ -3,6 +3,7 @@
 #include "uCodes.h"
 #include "uDesignChecks.h"
 #include "uErrors.h"
+#include "uGlobalSettings.h"
 #include "uResultQuantities.h"
 #include "uSequenceCalculation.h"
 #include "uWires.h"
@@ -25,6 +26,7 @@ std::string Feet(double value)
 class TPointCalculator
 {
 public:
+    // `strength`: the wire load allowed, 0 when the wire is not checked.
     TPointCalculator(const TWireConfiguration &sequence, const TTARVOParameters &parameters, double strength)
         : Sequence(sequence)
         , Copy(sequence)
@@ -129,6 +131,7 @@ TSagStudy TSagStudyRun::Compute(
     study.MaxSAG = sequence.MaxSAG;
     if (const TTypicalWire *strand = catalogue ? catalogue->FindStrand(sequence.SpanWire) : nullptr) {
         study.BreakingStrength = strand->BreakingStrength;
+        study.StrengthLimit = parameters.StrengthLimit;
         study.StrandName = strand->StrandName();
     }
     for (const TBasePole *pole : sequence.Poles)
@@ -137,7 +140,7 @@ TSagStudy TSagStudyRun::Compute(
                 ? std::min(study.SmallestAllowable, pole->AllowableMoment)
                 : pole->AllowableMoment;
     const double longest = sequence.Spans.LongestLength();
-    TPointCalculator calculator(sequence, parameters, study.BreakingStrength);
+    TPointCalculator calculator(sequence, parameters, study.AllowedWireLoad());
     if (longest <= 0 || steps < 1 || !calculator.Valid())
         return study;
     for (int i = 0; i <= steps; ++i)

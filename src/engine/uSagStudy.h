@@ -26,6 +26,7 @@ struct TSagStudy {
     double MinSAG = 0; // the sequence's, marked on the chart
     double MaxSAG = 0;
     double BreakingStrength = 0; // of the chosen strand; 0 = none to check
+    double StrengthLimit = 100; // percent of it the wire load may reach
     std::string StrandName; // "3/8\" EHS", empty when none
     double SmallestAllowable = 0; // of the poles' allowable moments; 0 = none given
     bool HasBand = false;
@@ -34,6 +35,7 @@ struct TSagStudy {
     double BandFrom = 0;
     double BandTo = 0;
 
+    double AllowedWireLoad() const { return BreakingStrength * StrengthLimit / 100; }
     bool ChecksSomething() const { return BreakingStrength > 0 || SmallestAllowable > 0; }
     // The sentence under the chart.
     std::string Sentence() const;

@@ -1,6 +1,9 @@
 #include "uInputValuesLayout.h"
 
+#include "uCodes.h"
+#include "uDesignChecks.h"
 #include "uFormats.h"
+#include "uGlobalSettings.h"
 #include "uGraphics.h"
 #include "uPageComposer.h"
 #include "uReportText.h"
@@ -16,7 +19,12 @@ constexpr double DiagramWidth = 500;
 constexpr double HandwritingPitch = 22;
 constexpr double Gap = 16;
 constexpr TSize DiagramSize { 586, 240 };
+// One span between two poles is a strip across the middle of the picture:
+// its frame shows that band only, rather than the room of a ring system.
+constexpr int SimpleBandHeight = 110;
 constexpr double Inset = 8;
+// Points: the smallest label of a diagram on paper.
+constexpr double PaperFontSize = 7;
 constexpr const char *ElevationLetters[] = { "T", "U", "V", "Y", "C", "D", "G" };
 
 struct TField {
@@ -58,8 +66,9 @@ public:
     void Fill()
     {
         const QRectF body = Page.Body();
-        const QRectF diagram(body.right() - DiagramWidth, body.top(), DiagramWidth,
-            DiagramWidth * DiagramSize.Height / DiagramSize.Width);
+        const int shown = Sequence.SequenceType == stSimple ? SimpleBandHeight : DiagramSize.Height;
+        const QRectF diagram(
+            body.right() - DiagramWidth, body.top(), DiagramWidth, DiagramWidth * shown / DiagramSize.Width);
         Diagram(diagram);
         const double left = body.left();
         const double width = diagram.left() - Gap - left;
@@ -89,14 +98,19 @@ private:
         const TGlobalSetting *settings = &Source.Settings;
         const int number = Sequence.Number;
         // Labels at the diagram's edge stay inside the frame.
-        const QRectF inside = box.adjusted(Inset, Inset * DiagramSize.Height / DiagramSize.Width, -Inset,
-            -Inset * DiagramSize.Height / DiagramSize.Width);
+        const double scale = (box.width() - 2 * Inset) / DiagramSize.Width;
+        QRectF inside(box.left() + Inset, 0, box.width() - 2 * Inset, DiagramSize.Height * scale);
+        inside.moveCenter(box.center());
+        // The picture is scaled down onto the page: its labels grow by as
+        // much, so that none prints below a legible size.
+        const double smallest = PaperFontSize / scale;
         Page.Picture({ inside, DiagramSize,
-            [project, settings, number](TCanvas &canvas) {
+            [project, settings, number, smallest](TCanvas &canvas) {
                 TGraphics graphics(*settings, canvas);
                 graphics.Project = project;
                 graphics.StandardShape = true;
                 graphics.ShowLabels = true;
+                graphics.SmallestFontSize = smallest;
                 graphics.ClearImage();
                 graphics.DrawSequence(dmPrint, number, 0);
             },
@@ -191,25 +205,54 @@ private:
         Page.Skip(TPageComposer::RowPitch);
     }
 
+    // The strand by its code, grade and breaking strength, as the check uses it.
+    std::string SpanWire() const
+    {
+        if (Source.Blank)
+            return Blank(30);
+        if (Sequence.SpanWire.empty())
+            return "(not given)";
+        const TCodeList *catalogue = Source.Project.Catalogue();
+        const TTypicalWire *strand = catalogue ? catalogue->FindStrand(Sequence.SpanWire) : nullptr;
+        if (!strand)
+            return Sequence.SpanWire + " (unknown code)";
+        return Sequence.SpanWire + ", grade " + strand->Grade + ", breaking strength "
+            + GroupedText(strand->BreakingStrength, 0) + " lbs";
+    }
+
     void DesignData()
     {
         const bool variable = !Source.Blank && Sequence.VariableWires;
+        const TTARVOParameters &parameters = Source.Project.Parameters();
         std::vector<TField> fields = {
             { "Min. SAG (ft):", Value(Sequence.MinSAG, 5) },
             { "Max. SAG (ft):", Value(Sequence.MaxSAG, 5) },
             { "Minimum Clearance (ft):", Value(Sequence.MinClearance, 5) },
-            { "Wire Weight (lbs/ft):", variable ? "<variable>" : Value(Sequence.WireWeight, 5) },
+            { "Min. Signal Clearance (ft):", Value(parameters.MinSignalClearance, 5) },
+            // A strand's weight has three decimals (0.273 lbs/ft).
+            { "Wire Weight (lbs/ft):",
+                variable           ? "<variable>"
+                    : Source.Blank ? Blank(7)
+                                   : FixedText(Sequence.WireWeight, 6, 3) },
+            { "Span Wire:", SpanWire() },
+            { "Strength Limit (%):", Value(parameters.StrengthLimit, 5) },
             { "Sum of Loads (lbs):", Value(Sequence.Spans.SumDeadLoads(), 5) },
             { "Sum of Areas (sq.ft):", Value(Sequence.Spans.SumWindAreas(), 5) },
-            { "Wind Pressure (psf):", Value(Source.Project.Parameters().WindPressure, 5) },
+            { "Wind Pressure (psf):", Value(parameters.WindPressure, 5) },
         };
+        for (const TBasePole *pole : Sequence.Poles)
+            if (!Source.Blank && !pole->IsRing && pole->AllowableMoment > 0)
+                fields.push_back({ "Allowable Moment P" + IntToStr(pole->Number) + " (ft-lbs):",
+                    GroupedText(pole->AllowableMoment, 2) });
+        if (Source.Blank)
+            fields.push_back({ "Allowable Moments (ft-lbs):", Blank(30) });
         if (Sequence.SequenceType == stBox)
             fields.push_back({ "Box Warp Enabled:", Source.Blank ? Blank(7) : Sequence.BoxWarp ? "Yes" : "No" });
         Page.Section("Design Data");
         // Two columns, filled down first.
         const size_t rows = (fields.size() + 1) / 2;
         const double column = Page.Body().width() / 2;
-        constexpr double captionWidth = 150;
+        constexpr double captionWidth = 170;
         Page.Reserve(TPageComposer::RowPitch * rows);
         for (size_t i = 0; i < fields.size(); ++i) {
             const double x = Page.Body().left() + column * (i / rows);

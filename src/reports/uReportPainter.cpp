@@ -109,9 +109,10 @@ void TReportPainter::SetLetterLandscape(QPagedPaintDevice &device)
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
 }
 
-TReportPainter::TReportPainter(QPagedPaintDevice &device, const TPageFooter &footer)
+TReportPainter::TReportPainter(QPagedPaintDevice &device, const TPageFooter &footer, int pageCount)
     : Device(device)
     , Painter(std::make_unique<QPainter>())
+    , PagesInJob(pageCount)
 {
     KeepPageBuffersInTheHeap();
     SetLetterLandscape(device);
@@ -128,6 +129,11 @@ TReportPainter::TReportPainter(QPagedPaintDevice &device, const TPageFooter &foo
     Header.push_back(FrameText(QRectF(versionLeft, Margin + 14, 300, 18),
         std::string("Version ") + TGlobalSetting::Version, HeaderFont, Qt::AlignLeft | Qt::AlignTop));
     const double right = Width - Margin;
+    // Every page, the detail page and the input sheets too, says whose job it is.
+    const double nameLeft = versionLeft + Header[2].Width + 24;
+    ProjectName = FrameText(QRectF(nameLeft, Margin + 6, right - nameLeft, 20),
+        TTextMeasure::Elided(footer.ProjectName, HeaderFont, right - nameLeft), HeaderFont,
+        Qt::AlignRight | Qt::AlignTop);
     Footer = {
         FooterText(Margin, 230, footer.Author, Qt::AlignLeft),
         FooterText(Margin + 250, right - 200 - (Margin + 250), footer.ProjectName, Qt::AlignLeft),
@@ -149,7 +155,7 @@ void TReportPainter::Finish()
 
 void TReportPainter::Paint(const TReportJob &job, QPagedPaintDevice &device)
 {
-    TReportPainter painter(device, job.Footer);
+    TReportPainter painter(device, job.Footer, int(job.Pages.size()));
     for (const TReportPage &page : job.Pages)
         painter.PaintNext(page);
     painter.Finish();
@@ -158,9 +164,14 @@ void TReportPainter::Paint(const TReportJob &job, QPagedPaintDevice &device)
 int TReportPainter::WritePdf(QIODevice &out, const std::string &documentTitle, const TPageFooter &footer,
     const std::function<void(TPageSink &)> &compose)
 {
+    struct TCounter : TPageSink {
+        int Pages = 0;
+        void Add(TReportPage &&) override { ++Pages; }
+    } counter;
+    compose(counter);
     QPdfWriter writer(&out);
     Describe(writer, documentTitle);
-    TReportPainter painter(writer, footer);
+    TReportPainter painter(writer, footer, counter.Pages);
     compose(painter);
     painter.Finish();
     return painter.PageCount();
@@ -284,6 +295,16 @@ void TReportPainter::PaintHeader(const std::string &title)
     painter.setPen(QPen(Qt::black, 1.5));
     const double rule = Margin + HeaderHeight - 2;
     painter.drawLine(QPointF(Margin, rule), QPointF(Width - Margin, rule));
+    PaintText(ProjectName);
+    PaintPageNumber();
+}
+
+void TReportPainter::PaintPageNumber()
+{
+    const std::string text = "Page " + std::to_string(Painted)
+        + (PagesInJob >= Painted ? " of " + std::to_string(PagesInJob) : std::string());
+    const double right = Width - Margin;
+    PaintText(FrameText(QRectF(right - 200, Margin + 32, 200, 18), text, HeaderFont, Qt::AlignRight | Qt::AlignTop));
 }
 
 void TReportPainter::PaintFooter()

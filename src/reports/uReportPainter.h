@@ -28,7 +28,9 @@ public:
     // Sets the device to Letter landscape without margins of its own and
     // begins painting on it. Throws std::runtime_error when the device
     // cannot be painted on.
-    TReportPainter(QPagedPaintDevice &device, const TPageFooter &footer);
+    // `pageCount`: the pages the job will have, for "Page N of M" in the
+    // header; 0 when not known.
+    TReportPainter(QPagedPaintDevice &device, const TPageFooter &footer, int pageCount = 0);
     ~TReportPainter() override;
 
     // Paints the page with the next number. Throws std::runtime_error when
@@ -44,7 +46,7 @@ public:
     // The job as the bytes of one PDF document.
     static QByteArray Pdf(const TReportJob &job, const std::string &documentTitle);
     // A PDF document written to `out` page by page as `compose` sends its
-    // pages; returns how many. Throws std::runtime_error when the pages
+    // pages (called twice: first to count them); returns how many. Throws std::runtime_error when the pages
     // cannot be painted.
     static int WritePdf(QIODevice &out, const std::string &documentTitle, const TPageFooter &footer,
         const std::function<void(TPageSink &)> &compose);
@@ -57,12 +59,15 @@ private:
     // What every page's frame shows, measured once for the job.
     std::vector<TPageText> Header; // acronym, product, version
     std::vector<TPageText> Footer; // author, project name, date
+    TPageText ProjectName; // at the right of the header
+    int PagesInJob = 0;
     std::map<std::string, TPageText> TitleBars;
     std::map<std::pair<double, bool>, QFont> Fonts;
     std::pair<double, bool> FontInUse { -1, false };
     int Painted = 0;
 
     void PaintHeader(const std::string &title);
+    void PaintPageNumber();
     void PaintFooter();
     void PaintText(const TPageText &text, const QColor &color = Qt::black);
     void UseFont(const TReportFont &font);

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace corvadel {
 
 namespace {
@@ -240,13 +242,18 @@ void TfrmCombination::DrawSide(int side)
         return;
     }
     const TWaitCursor busy;
-    TQtCanvas canvas(PictureSize.width(), PictureSize.height());
+    // Drawn in the screen's own pixels, so that a dense screen shows it sharp.
+    const qreal ratio = picture->devicePixelRatioF();
+    TQtCanvas canvas(int(std::lround(PictureSize.width() * ratio)), int(std::lround(PictureSize.height() * ratio)));
     TGraphics graphics(Settings, canvas);
     graphics.Project = &Document.Project();
     graphics.ShowLabels = false;
-    graphics.SmallestFontSize = TGraphics::ScreenFontSize;
+    graphics.SmallestFontSize = TGraphics::ScreenFontSize * ratio;
+    graphics.PixelRatio = ratio;
     graphics.DrawSequence(dmAngles, EntryNumber(list), Rotations[side - 1]);
-    picture->setPixmap(QPixmap::fromImage(canvas.Picture()));
+    QPixmap drawn = QPixmap::fromImage(canvas.Picture());
+    drawn.setDevicePixelRatio(ratio);
+    picture->setPixmap(drawn);
 }
 
 void TfrmCombination::PictureClicked(int side)

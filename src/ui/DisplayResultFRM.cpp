@@ -15,6 +15,7 @@
 #include "uResultQuantities.h"
 #include "uSagStudyWidget.h"
 #include "uSequenceCalculation.h"
+#include "uStatusPanel.h"
 #include "uWires.h"
 
 #include <QComboBox>
@@ -191,19 +192,23 @@ void TfrmDisplayResult::BuildLayout()
     pbSagStudy = new TSagStudyWidget;
     (new QVBoxLayout(studyPage))->addWidget(pbSagStudy);
     pcResultPages->addTab(studyPage, "SAG Study");
+    SetHelpContext(values, hcResultValues);
+    SetHelpContext(pcResultPages->widget(1), hcResultProfile);
+    SetHelpContext(studyPage, hcResultStudy);
     connect(pcResultPages, &QTabWidget::currentChanged, this, [this] {
         ShowProfile();
         ShowStudy();
     });
-    layout->addWidget(pcResultPages, 1);
+    layout->addWidget(pcResultPages, 3);
 
     // A few lines high, scrolling: a long list must not squeeze the grids.
     memPlausibility = new QPlainTextEdit;
     memPlausibility->setObjectName("memPlausibility");
     memPlausibility->setReadOnly(true);
     memPlausibility->setStyleSheet("color: #a04000");
-    memPlausibility->setFixedHeight(memPlausibility->fontMetrics().lineSpacing() * 4 + 12);
-    layout->addWidget(memPlausibility);
+    // Four lines at least; a taller window gives the warnings a share of its height.
+    memPlausibility->setMinimumHeight(memPlausibility->fontMetrics().lineSpacing() * 4 + 12);
+    layout->addWidget(memPlausibility, 1);
     layout->addLayout(NewCloseRow(this));
 
     auto *status = new QStatusBar;
@@ -211,14 +216,12 @@ void TfrmDisplayResult::BuildLayout()
     status->setSizeGripEnabled(false);
     const int widths[4] = { 100, 350, 180, 50 };
     for (int i = 0; i < 4; ++i) {
-        Panels[i] = new QLabel;
-        Panels[i]->setObjectName(QStringLiteral("stPanel%1").arg(i + 1));
         // The second and fourth panels stay empty: they give way to the sentence.
         // The others are sunk into the bar, a text to read, not a button.
-        if (i % 2 == 0) {
+        Panels[i] = i % 2 == 0 ? new TStatusPanel : new QLabel;
+        Panels[i]->setObjectName(QStringLiteral("stPanel%1").arg(i + 1));
+        if (i % 2 == 0)
             Panels[i]->setMinimumWidth(widths[i]);
-            Panels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        }
         status->addWidget(Panels[i], i == 0 ? 1 : 0); // the balance sentence needs the room
     }
     layout->addWidget(status);

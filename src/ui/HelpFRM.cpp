@@ -38,13 +38,26 @@ const std::vector<THelpTopic> &HelpTopics()
     static const std::vector<THelpTopic> topics = {
         { hcContents, "index.html" },
         { hcMain, "main-window.html" },
+        { hcMainAngles, "main-window.html#angles" },
+        { hcMainElevations, "main-window.html#elevations" },
+        { hcMainDesign, "main-window.html#design" },
+        { hcMainSignals, "main-window.html#signals" },
+        { hcMainWires, "main-window.html#wires" },
         { hcSignals, "signals.html" },
+        { hcSignalsSignals, "signals.html#signals-page" },
+        { hcSignalsSigns, "signals.html#signs-page" },
         { hcWires, "variable-wires.html" },
         { hcAbout, "about.html" },
         { hcCombinations, "combinations.html" },
         { hcResult, "results.html" },
+        { hcResultValues, "results.html#values" },
+        { hcResultProfile, "loaded-profile.html" },
+        { hcResultStudy, "design-checks.html#study" },
         { hcCombinationResult, "combination-results.html" },
         { hcParameters, "parameters.html" },
+        { hcParametersApplication, "parameters.html#application" },
+        { hcParametersDesign, "parameters.html#design" },
+        { hcParametersGraphics, "parameters.html#graphics" },
         { hcErrors, "error-window.html" },
         { hcAutomaticCalculation, "automatic-calculation.html" },
         { hcProjectDetail, "project-detail.html" },
@@ -146,6 +159,15 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     });
     addAction(focusFind);
     connect(edtFind, &QLineEdit::returnPressed, this, [this] { Find(edtFind->text()); });
+
+    // Pushed to the right end of the bar, away from the page commands.
+    auto *gap = new QWidget;
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tools->addWidget(gap);
+    QAction *close = tools->addAction(QStringLiteral("C&lose"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("help_close"));
+    close->setShortcuts({ QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) });
+    close->setShortcutContext(Qt::WindowShortcut);
 
     connect(brwHelp, &QTextBrowser::sourceChanged, this, &TfrmHelp::UpdateCaption);
 }

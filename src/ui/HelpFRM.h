@@ -15,7 +15,7 @@ namespace corvadel {
 
 struct THelpTopic {
     int Context;
-    const char *Page; // file name inside the help folder
+    const char *Page; // file name inside the help folder, with the section ("#id") of a page of a window
 };
 
 // Every context number with its page; context 0 is the contents.

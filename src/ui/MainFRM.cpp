@@ -16,6 +16,7 @@
 #include "uPlausibility.h"
 #include "uProjectDocument.h"
 #include "uQtText.h"
+#include "uStatusPanel.h"
 #include "uTopology.h"
 #include "uWires.h"
 
@@ -119,6 +120,8 @@ QWidget *TfrmMain::BuildRightPane()
     auto *column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
     auto *header = new QHBoxLayout;
+    // The type field keeps its border clear of the window's edge.
+    header->setContentsMargins(0, 0, header->spacing() > 0 ? header->spacing() : 6, 0);
     edtSequenceNumber = new QLineEdit;
     edtSequenceNumber->setObjectName(QStringLiteral("edtSequenceNumber"));
     edtSequenceNumber->setReadOnly(true);
@@ -175,7 +178,7 @@ void TfrmMain::BuildStatusBar()
     statusBar()->setObjectName(QStringLiteral("sbStatus"));
     const int widths[] = { 100, 120, 75, 120, 75, 50 };
     for (int i = 0; i < 6; ++i) {
-        Panels[i] = new QLabel;
+        Panels[i] = new TStatusPanel;
         Panels[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
         Panels[i]->setMinimumWidth(widths[i]);
         statusBar()->addWidget(Panels[i], i == 5 ? 1 : 0);

@@ -63,6 +63,7 @@ const TNumberRow NumberRows[] = {
     { "edtDefaultDesignFactor", "Default Design Factor;:", &TTARVOParameters::DesignFactor },
     { "edtMinSignalClearance",
         "Min. clearance pavement to signal bottom (ft):", &TTARVOParameters::MinSignalClearance },
+    { "edtStrengthLimit", "Strength Limit (%):", &TTARVOParameters::StrengthLimit },
 };
 
 // Why a number cannot be taken; empty when it can.
@@ -171,6 +172,8 @@ TfrmParameters::TfrmParameters(const TGlobalSetting &settings, TAsk &ask, QWidge
     pages->addTab(BuildApplicationPage(), QStringLiteral("Application Parameters"));
     pages->addTab(BuildDesignPage(), QStringLiteral("Design Data"));
     pages->addTab(BuildGraphicPage(), QStringLiteral("Graphic Setting"));
+    for (int page = 0; page < pages->count(); ++page)
+        SetHelpContext(pages->widget(page), hcParametersApplication + page);
     layout->addWidget(pages);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);

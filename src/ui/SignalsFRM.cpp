@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvadel {
 
 namespace {
@@ -144,6 +146,8 @@ TfrmSignals::TfrmSignals(
     pcSignals->setObjectName(QStringLiteral("pcSignals"));
     pcSignals->addTab(BuildSignalsPage(), QStringLiteral("Signals"));
     pcSignals->addTab(BuildSignsPage(), QStringLiteral("Signs"));
+    SetHelpContext(pcSignals->widget(0), hcSignalsSignals);
+    SetHelpContext(pcSignals->widget(1), hcSignalsSigns);
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(sgSignalList, 1);
@@ -438,6 +442,12 @@ void TfrmSignals::RefillTypicalGrid()
             General(entry.Weight), General(entry.Height), General(entry.Area), Text(entry.Code) });
     }
     FillTextGrid(sgTypicalSignals, rows);
+    // A column is as wide as its widest text, the design width at least.
+    for (int c = 0; c + 1 < sgTypicalSignals->columnCount(); ++c) {
+        const int design = sgTypicalSignals->columnWidth(c);
+        sgTypicalSignals->resizeColumnToContents(c);
+        sgTypicalSignals->setColumnWidth(c, std::max(design, sgTypicalSignals->columnWidth(c)));
+    }
 }
 
 void TfrmSignals::TypicalRowClicked(int row)

@@ -13,16 +13,25 @@ namespace corvadel {
 QMessageBox::StandardButton TQtAsk::Message(QWidget *parent, TMessageKind kind, const QString &text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    const QString title = TGlobalSetting::ProductTitle;
+    QMessageBox box(
+        MessageIcon(kind, buttons), QString::fromLatin1(TGlobalSetting::ProductTitle), text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::Icon MessageIcon(TMessageKind kind, QMessageBox::StandardButtons buttons)
+{
     switch (kind) {
     case TMessageKind::Information:
-        return QMessageBox::information(parent, title, text, buttons, defaultButton);
+        // More than a button to take note of it: a question.
+        return buttons == QMessageBox::Ok ? QMessageBox::Information : QMessageBox::Question;
     case TMessageKind::Warning:
-        return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+        return QMessageBox::Warning;
     case TMessageKind::Error:
         break;
     }
-    return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+    return QMessageBox::Critical;
 }
 
 void TQtAsk::TellWithDetails(QWidget *parent, TMessageKind kind, const QString &text, const QString &details)

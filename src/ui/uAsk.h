@@ -45,6 +45,10 @@ public:
     void Tell(QWidget *parent, TMessageKind kind, const QString &text) { Message(parent, kind, text, QMessageBox::Ok); }
 };
 
+// The icon of a message box: an information that asks which way to go shows
+// the question mark; a warning keeps its own, since it warns of a loss.
+QMessageBox::Icon MessageIcon(TMessageKind kind, QMessageBox::StandardButtons buttons);
+
 // The real dialogs of the platform.
 class TQtAsk : public TAsk
 {

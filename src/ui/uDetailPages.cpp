@@ -3,11 +3,14 @@
 #include "KorvelEditComp.h"
 #include "uAsk.h"
 #include "uCodes.h"
+#include "uDesignChecks.h"
 #include "uFormParts.h"
 #include "uGeometry.h"
 #include "uGlobalSettings.h"
+#include "uHelpContext.h"
 #include "uProjectDocument.h"
 #include "uQtText.h"
+#include "uResultQuantities.h"
 #include "uSpanLength.h"
 #include "uTextGrid.h"
 #include "uTopology.h"
@@ -20,8 +23,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvadel {
 
@@ -101,6 +109,8 @@ TDetailPages::TDetailPages(TProjectDocument &document, TAsk &ask, const TGlobalS
     addTab(BuildGridPage(cbWSpans, sgCompositionList, "cbWSpans", "sgCompositionList", SegmentHeaders(),
                { 40, 74, 78, 133, 246 }),
         QStringLiteral("Wires"));
+    for (int page = 0; page < count(); ++page)
+        SetHelpContext(widget(page), hcMainAngles + page);
     connect(this, &QTabWidget::currentChanged, this, &TDetailPages::DrawingChanged);
     connect(cbSSpans, &QComboBox::activated, this, &TDetailPages::SelectSpan);
     connect(cbWSpans, &QComboBox::activated, this, &TDetailPages::SelectSpan);
@@ -242,6 +252,17 @@ QWidget *TDetailPages::BuildDesignPage()
     // As wide as "(not given)": a longer name shows whole in the open list.
     cbSpanWire->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbSpanWire->setMinimumContentsLength(11);
+    // The open list gives each strand's grade, strength and weight beside it.
+    auto *strands = new QStandardItemModel(0, 4, cbSpanWire);
+    strands->setHorizontalHeaderLabels({ QStringLiteral("Span Wire"), QStringLiteral("Grade"),
+        QStringLiteral("Breaking Strength (lbs)"), QStringLiteral("Weight (lbs/ft)") });
+    cbSpanWire->setModel(strands);
+    auto *strandList = new QTreeView;
+    strandList->setRootIsDecorated(false);
+    strandList->setItemsExpandable(false);
+    strandList->setAllColumnsShowFocus(true);
+    strandList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cbSpanWire->setView(strandList);
     auto *spanWireLabel = new QLabel(QStringLiteral("Span Wire:"));
     spanWireLabel->setBuddy(cbSpanWire);
     grid->addWidget(spanWireLabel, 4, 2);
@@ -395,8 +416,28 @@ void TDetailPages::RefreshSpanWire(const TWireConfiguration &sequence)
     const QSignalBlocker blocker(cbSpanWire);
     cbSpanWire->clear();
     cbSpanWire->addItem(QLatin1String(NotGiven), QString());
-    for (const TTypicalWire *strand : Settings.CodeList.Strands())
+    auto *strands = static_cast<QStandardItemModel *>(cbSpanWire->model());
+    for (const TTypicalWire *strand : Settings.CodeList.Strands()) {
         cbSpanWire->addItem(Text(strand->StrandName()), Text(strand->Code));
+        const int row = cbSpanWire->count() - 1;
+        strands->setItem(row, 1, new QStandardItem(Text(strand->Grade)));
+        strands->setItem(row, 2, new QStandardItem(Text(GroupedText(strand->BreakingStrength, 0))));
+        strands->setItem(row, 3, new QStandardItem(Text(FixedText(strand->Weight, 6, 3))));
+        strands->item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        strands->item(row, 3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // Every column whole in the open list.
+    auto *list = static_cast<QTreeView *>(cbSpanWire->view());
+    int width = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < strands->columnCount(); ++column) {
+        int widest
+            = list->header()->fontMetrics().horizontalAdvance(strands->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < strands->rowCount(); ++row)
+            if (const QStandardItem *cell = strands->item(row, column))
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(cell->text()));
+        width += widest + 16;
+    }
+    list->setMinimumWidth(width);
     if (sequence.SpanWire.empty()) {
         cbSpanWire->setCurrentIndex(0);
         return;

@@ -41,6 +41,7 @@ void TDrawingArea::paintEvent(QPaintEvent *)
     TGraphics graphics(Settings, canvas);
     graphics.Project = Project;
     graphics.SmallestFontSize = TGraphics::ScreenFontSize * ratio;
+    graphics.PixelRatio = ratio;
     graphics.ClearImage();
     if (Project && Project->FindByNumber(Sequence)) {
         if (Mode < 0)

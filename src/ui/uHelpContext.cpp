@@ -1,5 +1,6 @@
 #include "uHelpContext.h"
 
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -28,6 +29,12 @@ int HelpContextOf(const QWidget *widget)
         const QVariant context = widget->property(ContextProperty);
         if (context.isValid())
             return context.toInt();
+        // Reached from the tabs rather than from inside a page.
+        if (const auto *pages = qobject_cast<const QTabWidget *>(widget); pages && pages->currentWidget()) {
+            const QVariant page = pages->currentWidget()->property(ContextProperty);
+            if (page.isValid())
+                return page.toInt();
+        }
     }
     return hcContents;
 }

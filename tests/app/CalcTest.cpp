@@ -416,7 +416,7 @@ namespace {
 
 // A 150 ft Simple span on 3/8" EHS whose 1,000 lbs signal overloads it, and a
 // second one without a strand; pole 2 of the first has an allowable moment.
-TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
+std::string OverloadedProject(const ScratchFolder &folder)
 {
     const corvadel::TTARVOParameters parameters;
     corvadel::TWireConfigurationList project(parameters);
@@ -433,9 +433,14 @@ TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
         simple.Spans.FindByNumber(1)->AddSignal(std::move(signal));
     }
     project.First()->Poles.FindByNumber(2)->SetAllowableMoment(1000);
-    const std::string path = Folder.Path("checked.xml");
-    ASSERT_TRUE(project.Save(path));
+    const std::string path = folder.Path("checked.xml");
+    EXPECT_TRUE(project.Save(path));
+    return path;
+}
 
+TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
+{
+    const std::string path = OverloadedProject(Folder);
     ASSERT_EQ(Run(Quoted(path) + " --json"), 0) << Errors;
     const Json report = JsonReader::Parse(Output);
     const Json &first = report["sequences"].Items()[0]["results"].Items()[0];
@@ -473,6 +478,26 @@ TEST_F(Calc, ChecksAppearInTheTextAndTheJson)
     EXPECT_NE(Output.find("    Wire: not given; max. wire load "), std::string::npos) << Output;
     EXPECT_NE(Output.find("Base Moment Used (%)"), std::string::npos);
     EXPECT_NE(Output.find("the lightest EHS strand that holds it is 1/2\" EHS"), std::string::npos) << Output;
+}
+
+// Settings from a file of their own still come with the program's catalogue,
+// so the strand is known and checked; a catalogue that cannot be read is said.
+TEST_F(Calc, SettingsFileKeepsTheCatalogue)
+{
+    const std::string path = OverloadedProject(Folder);
+    Folder.Write("own.def", "[DESIGN DATA]\r\nWind Pressure=42\r\n");
+    ASSERT_EQ(Run(Quoted(path) + " --json --settings " + Quoted(Folder.Path("own.def"))), 0) << Errors;
+    const Json report = JsonReader::Parse(Output);
+    const Json &wire = report["sequences"].Items()[0]["results"].Items()[0]["wireCheck"];
+    EXPECT_EQ(wire["breakingStrength"].Number(), 15400);
+    EXPECT_FALSE(wire["holds"].Bool());
+    EXPECT_EQ(Errors.find("catalogue"), std::string::npos) << Errors;
+
+    const auto run = corvadel::test::RunCorvadel(
+        "study " + Quoted(path) + " --sequence 1 --json --settings " + Quoted(Folder.Path("own.def")));
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    EXPECT_EQ(JsonReader::Parse(run.Output)["sentence"].String().find("Nothing is checked"), std::string::npos)
+        << run.Output;
 }
 
 } // namespace

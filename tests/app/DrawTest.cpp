@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -205,6 +206,35 @@ TEST_F(DrawCommand, WritesTheFormatItsExtensionNames)
         EXPECT_EQ(reader.size(), QSize(586, 240));
         fs::remove(out);
     }
+}
+
+// An SVG drawing holds the same diagram as vectors: its size, the wires as
+// lines, the labels as text; a turned one is turned as a whole; the span
+// profile and the loaded wire are drawn the same way.
+TEST_F(DrawCommand, WritesSvgAsVectors)
+{
+    const fs::path out = Folder / "out.svg";
+    const auto svg = [&](const std::string &options) {
+        const TDrawRun run = RunDraw(Quoted(ProjectFile) + " --sequence 1 " + options + " -o " + Quoted(out));
+        EXPECT_EQ(run.Status, 0) << run.Errors;
+        std::ifstream in(out);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string plan = svg("");
+    EXPECT_NE(plan.find("<svg"), std::string::npos);
+    EXPECT_NE(plan.find("width=\"586\" height=\"240\""), std::string::npos);
+    EXPECT_NE(plan.find("<line"), std::string::npos);
+    EXPECT_NE(plan.find(">L1<"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("rotate("), std::string::npos);
+    EXPECT_NE(svg("--rotation 1.5707963").find("<g transform=\"rotate(90"), std::string::npos);
+    EXPECT_NE(svg("--span 1").find("<line"), std::string::npos);
+    const TDrawRun loaded = RunDraw(Quoted(fs::path(CORVADEL_SOURCE_DIR) / "examples" / "wye.xml")
+        + " --sequence 1 --span 1 --loaded -o " + Quoted(out));
+    ASSERT_EQ(loaded.Status, 0) << loaded.Errors;
+    std::ifstream in(out);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
+                  .find("width=\"1200\" height=\"800\""),
+        std::string::npos);
 }
 
 // Every sequence of every example project draws in every mode.

@@ -114,6 +114,28 @@ TEST_F(ReportCommand, TheJobIsSetInTheFaceItIsLaidOutFor)
         EXPECT_NE(name.find("LiberationSans"), std::string::npos) << "only Liberation Sans: " << name << line;
 }
 
+// Every page's header says whose job it is and where in the job it stands,
+// the detail page and an input sheet too, which have no footer.
+TEST_F(ReportCommand, EveryPageHeaderNamesTheProjectAndPageNOfM)
+{
+    ASSERT_EQ(test::RunCorvadel("report " + Quoted(Examples + "intersection.xml") + " -o " + Quoted(Pdf)).Status, 0);
+    const int pages = PdfPages(Pdf);
+    ASSERT_GT(pages, 2);
+    TGlobalSetting settings;
+    TWireConfigurationList project(settings.Parameters);
+    ASSERT_TRUE(project.Open(Examples + "intersection.xml"));
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = Output("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " "
+            + Quoted(Pdf) + " - 2>/dev/null");
+        EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(project.ProjectName), std::string::npos);
+    }
+    ASSERT_EQ(test::RunCorvadel("sheet box -o " + Quoted(Pdf)).Status, 0);
+    EXPECT_NE(PdfText(Pdf).find("Page 1 of 1"), std::string::npos);
+}
+
 TEST_F(ReportCommand, LoadedProfilePagesCarryTheirFigureAsVectors)
 {
     const test::TCorvadelRun run

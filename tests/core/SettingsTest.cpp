@@ -132,6 +132,24 @@ TEST_F(ProgramFolder, PartialFileKeepsOtherDefaults)
     EXPECT_TRUE(settings.Warnings.empty());
 }
 
+// A settings file given by the user replaces the program's own one, not
+// its catalogue; both a catalogue that is there and one that is not are seen.
+TEST_F(ProgramFolder, OwnSettingsFileKeepsTheProgramsCatalogue)
+{
+    Write("elsewhere.def", "[DESIGN DATA]\r\nWind Pressure=30\r\n");
+    Write("corvadel.def", "[DESIGN DATA]\r\nWind Pressure=20\r\n");
+    const TGlobalSetting without(Program(), Folder.Path("elsewhere.def"));
+    EXPECT_DOUBLE_EQ(without.Parameters.WindPressure, 30);
+    EXPECT_EQ(without.SettingsPath(), Folder.Path("elsewhere.def"));
+    ASSERT_EQ(without.Warnings.size(), 1u);
+    EXPECT_NE(without.Warnings[0].find("catalogue " + (Dir / "CodeList.xml").string()), std::string::npos);
+
+    Write("CodeList.xml", "<XML><WIRE_LIST><WIRE><CODE>W1</CODE><WEIGHT>0.5</WEIGHT></WIRE></WIRE_LIST></XML>");
+    const TGlobalSetting with(Program(), Folder.Path("elsewhere.def"));
+    EXPECT_TRUE(with.Warnings.empty());
+    EXPECT_NE(with.CodeList.FindByCode("W1"), nullptr);
+}
+
 TEST_F(ProgramFolder, ValuesThatDoNotConvertAreReportedAndDefaulted)
 {
     Write("corvadel.def", "[DEFAULT VALUES]\nTension=lots\n[GRAPHICS SETTING]\nPole Color=red\nWire Font=Arial,6\n");
@@ -168,6 +186,8 @@ TEST_F(ProgramFolder, NumbersOutOfTheirRangeAreReportedAndDefaulted)
         { "[DESIGN DATA]\nMin Clearance=-1", &TTARVOParameters::MinClearance, 20.6 },
         { "[DESIGN DATA]\nMin Signal Clearance=-15", &TTARVOParameters::MinSignalClearance, 15 },
         { "[DESIGN DATA]\nWire Weight=-1", &TTARVOParameters::WireWeight, 1 },
+        { "[DESIGN DATA]\nStrength Limit=0", &TTARVOParameters::StrengthLimit, 100 },
+        { "[DESIGN DATA]\nStrength Limit=100.5", &TTARVOParameters::StrengthLimit, 100 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Line);
@@ -291,6 +311,24 @@ TEST_F(ProgramFolder, SaveKeepsSectionsItDoesNotOwn)
     EXPECT_FALSE(ini.ValueExists("GRAPHICS SETTING", "Obsolete Key"));
     EXPECT_TRUE(ini.ValueExists("GRAPHICS SETTING", "Ring Font"));
     EXPECT_EQ(ini.ReadSection("APPLICATION SETTING").front(), "Resize Form");
+}
+
+// The strength limit is written only when it is not the default, so a file
+// saved with the default holds the keys it always held.
+TEST_F(ProgramFolder, StrengthLimitIsWrittenOnlyWhenSet)
+{
+    TGlobalSetting settings(Program());
+    settings.Save(Program());
+    EXPECT_FALSE(TIniFile(Def()).ValueExists("DESIGN DATA", "Strength Limit"));
+
+    settings.Parameters.StrengthLimit = 80;
+    settings.Save(Program());
+    EXPECT_EQ(TIniFile(Def()).ReadString("DESIGN DATA", "Strength Limit", ""), "80");
+    EXPECT_DOUBLE_EQ(TGlobalSetting(Program()).Parameters.StrengthLimit, 80);
+
+    settings.Parameters.StrengthLimit = 100;
+    settings.Save(Program());
+    EXPECT_FALSE(TIniFile(Def()).ValueExists("DESIGN DATA", "Strength Limit"));
 }
 
 TEST(GlobalSetting, IdentityAndHelpers)

@@ -170,6 +170,50 @@ TEST_F(QtCanvas, DrawnSequenceTurnsAQuarterWithTheGraphics)
     EXPECT_EQ(wireDown, 30);
 }
 
+// A dense screen (two device pixels per logical one) gets a canvas twice as
+// large: every line is drawn twice as wide, so that the wire, the arrows and
+// the dotted lines look as thick as on an ordinary screen.
+TEST_F(QtCanvas, StrokesGrowWithTheDevicePixelRatio)
+{
+    TGlobalSetting settings;
+    TWireConfigurationList project(settings.Parameters);
+    const TWireConfiguration &simple = *project.AddSequence(stSimple);
+    const TWireConfiguration &box = *project.AddSequence(stBox);
+
+    // The pens asked for, call by call, on the same diagram.
+    std::vector<int> widths[2];
+    for (int ratio : { 1, 2 }) {
+        TRecordingCanvas canvas(586 * ratio, 240 * ratio);
+        TGraphics graphics(settings, canvas);
+        graphics.Project = &project;
+        graphics.PixelRatio = ratio;
+        graphics.SmallestFontSize = TGraphics::ScreenFontSize * ratio;
+        graphics.DrawSequence(dmPrint, box.Number, 0);
+        for (const TCanvasCall &call : canvas.Calls)
+            if (call.Kind == TCallKind::Line || call.Kind == TCallKind::Ellipse || call.Kind == TCallKind::Polyline)
+                widths[ratio - 1].push_back(call.Pen.Width);
+    }
+    ASSERT_FALSE(widths[0].empty());
+    ASSERT_EQ(widths[0].size(), widths[1].size());
+    for (size_t i = 0; i < widths[0].size(); ++i)
+        EXPECT_EQ(widths[1][i], 2 * widths[0][i]) << "call " << i;
+
+    // And painted: the wire across the middle of a Simple span, pixel rows.
+    int thickness[2] = {};
+    for (int ratio : { 1, 2 }) {
+        TQtCanvas canvas(586 * ratio, 240 * ratio);
+        TGraphics graphics(settings, canvas);
+        graphics.Project = &project;
+        graphics.PixelRatio = ratio;
+        graphics.DrawSequence(dmPlain, simple.Number, 0);
+        const int x = canvas.Width() * 2 / 5;
+        for (int y = 0; y < canvas.Height(); ++y)
+            thickness[ratio - 1] += canvas.Pixel(x, y) == settings.Colors.WireColor;
+    }
+    EXPECT_EQ(thickness[0], 2) << "the wire is two pixels wide";
+    EXPECT_EQ(thickness[1], 2 * thickness[0]);
+}
+
 TEST(RotatePixels, SkipsBackgroundUnderTheMaskAndKeepsEveryOtherPixel)
 {
     // Angle 0 maps every pixel onto itself; the alpha byte is masked off, so

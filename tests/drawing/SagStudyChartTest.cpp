@@ -49,13 +49,17 @@ TEST(SagStudyChart, DrawsTheCurvesTheLimitsTheBandAndTheSentence)
 {
     const struct {
         const char *Name;
-        double Strength, Allowable;
+        double Strength, Allowable, StrengthLimit;
         size_t Limits;
-    } cases[]
-        = { { "nothing given", 0, 0, 0 }, { "strand only", 15400, 0, 1 }, { "strand and moment", 15400, 90000, 2 } };
+        const char *StrengthCaption;
+    } cases[] = { { "nothing given", 0, 0, 100, 0, nullptr },
+        { "strand only", 15400, 0, 100, 1, "breaking strength of 3/8\" EHS 15,400" },
+        { "strand and moment", 15400, 90000, 100, 2, "breaking strength of 3/8\" EHS 15,400" },
+        { "strand under a limit of its own", 15400, 0, 90, 1, "90 % of the breaking strength of 3/8\" EHS 13,860" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        const TSagStudy study = Study(c.Strength, c.Allowable);
+        TSagStudy study = Study(c.Strength, c.Allowable);
+        study.StrengthLimit = c.StrengthLimit;
         TRecordingCanvas canvas(1200, 900);
         PaintSagStudy(canvas, study, "Sequence 1 - Main St: SAG Study");
 
@@ -71,11 +75,16 @@ TEST(SagStudyChart, DrawsTheCurvesTheLimitsTheBandAndTheSentence)
         EXPECT_EQ(limits.size(), c.Limits);
         for (const TCanvasCall &line : limits)
             EXPECT_EQ(line.Pen.Style, TPenStyle::Dashed);
-        EXPECT_EQ(canvas.FindText("breaking strength of 3/8\" EHS 15,400") != nullptr, c.Strength > 0);
+        if (c.StrengthCaption)
+            EXPECT_NE(canvas.FindText(c.StrengthCaption), nullptr) << c.StrengthCaption;
 
-        // The band is shaded from its first SAG to its last in every panel,
-        // and every drawn point stays on the canvas.
+        // The band is shaded from its first SAG to its last in every panel
+        // when something is checked, and every drawn point stays on the canvas.
         const auto band = With(canvas, TCallKind::FillRect, StudyBandColor);
+        if (c.Limits == 0) {
+            EXPECT_TRUE(band.empty()) << "with nothing checked no SAG passes a check";
+            continue;
+        }
         ASSERT_EQ(band.size(), 3u);
         const auto curves = With(canvas, TCallKind::Polyline, StudyCurveColor);
         int firstBandX = band[0].Points[0].X;
@@ -90,6 +99,31 @@ TEST(SagStudyChart, DrawsTheCurvesTheLimitsTheBandAndTheSentence)
             }
         EXPECT_EQ(band[0].Points[1].X, lastX) << "the band reaches the last SAG";
         EXPECT_GT(firstBandX, curves[0].Points.front().X);
+    }
+}
+
+// Nothing but the paper lies in a margin of 12 pixels at least round the
+// chart, texts measured as the recording canvas measures them.
+TEST(SagStudyChart, LeavesAMarginOnEverySide)
+{
+    TSagStudy study = Study(15400, 90000);
+    TRecordingCanvas canvas(1200, 900);
+    PaintSagStudy(canvas, study, "Sequence 1 - Main St: SAG Study");
+    constexpr int Margin = 12;
+    for (const TCanvasCall &call : canvas.Calls) {
+        if (call.Kind == TCallKind::FillRect && call.Points[0] == TPoint { 0, 0 })
+            continue; // the paper
+        for (TPoint point : call.Points) {
+            if (call.Kind == TCallKind::TextOut) {
+                const TSize size { int(call.Text.size()) * TRecordingCanvas::CharWidth, TRecordingCanvas::TextHeight };
+                EXPECT_LE(point.X + size.Width, 1200 - Margin) << call.Text;
+                EXPECT_LE(point.Y + size.Height, 900 - Margin) << call.Text;
+            }
+            EXPECT_GE(point.X, Margin) << call.Text;
+            EXPECT_GE(point.Y, Margin) << call.Text;
+            EXPECT_LE(point.X, 1200 - Margin) << call.Text;
+            EXPECT_LE(point.Y, 900 - Margin) << call.Text;
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 #include "uCodes.h"
 #include "uCombinationAnalysis.h"
 #include "uDesignChecks.h"
+#include "uFormats.h"
 #include "uPlausibility.h"
 #include "uResultQuantities.h"
+#include "uSagStudy.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,62 @@ TEST(WireCheck, ComparesTheLoadWithTheStrandAndSuggestsTheLightestThatHolds)
         EXPECT_EQ(without, c.GradesWithout);
         EXPECT_EQ(result.MaxWireLoad, SeparateLoad(c.Load, sequence.WireWeight)) << "the project's figures stay";
     }
+}
+
+// An agency's strength limit lowers the load a strand may carry: the check,
+// the suggestions, the texts and the SAG study all measure against it, and
+// the calculated figures stay as they are.
+TEST(WireCheck, StrengthLimitLowersTheLoadAStrandMayCarry)
+{
+    TWireConfigurationList unlimited(test::DefaultParameters(), &Strands());
+    TWireConfiguration &reference = AddLoadedSpan(unlimited, 300, "EHS-3/8");
+    ASSERT_TRUE(TCalculationRun::RunCalculation(unlimited));
+    const double load = reference.Results.First()->MaxWireLoad;
+    const double used = load / 15400 * 100;
+
+    TTARVOParameters parameters;
+    parameters.StrengthLimit = std::floor(used) - 1; // just below what the load uses
+    TWireConfigurationList project(parameters, &Strands());
+    TWireConfiguration &sequence = AddLoadedSpan(project, 300, "EHS-3/8");
+    ASSERT_TRUE(TCalculationRun::RunCalculation(project));
+    const TWireConfigurationResult &result = *sequence.Results.First();
+    EXPECT_EQ(result.MaxWireLoad, load) << "the limit changes no calculated figure";
+
+    const TWireCheck check = TDesignChecks::Wire(sequence, result, &Strands(), parameters);
+    EXPECT_FALSE(check.Holds());
+    EXPECT_DOUBLE_EQ(check.UsedPercent(), used) << "still the share of the breaking strength";
+    ASSERT_FALSE(check.Suggestions.empty());
+    for (const TStrandSuggestion &suggestion : check.Suggestions) {
+        EXPECT_NE(suggestion.Strand->Code, "EHS-3/8");
+        EXPECT_LE(suggestion.MaxWireLoad, suggestion.Strand->BreakingStrength * parameters.StrengthLimit / 100);
+    }
+    const std::string limit = FloatToStr(parameters.StrengthLimit) + " %";
+    const std::string line = TDesignChecks::WireLine(check);
+    EXPECT_NE(line.find("(" + FixedText(used, 15, 1) + " %, strength limit " + limit + "); does not hold."),
+        std::string::npos)
+        << line;
+    EXPECT_NE(TDesignChecks::WireOverloadText(check, true)
+                  .find("exceeds the strength limit of " + limit + " of the breaking strength of the 3/8\" EHS"),
+        std::string::npos);
+    const auto warnings = TPlausibilityCheck::Warnings(project);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].Kind, TPlausibility::WireOverloaded);
+
+    // The study passes a SAG only where the load stays under the limit.
+    const TSagStudy study = TSagStudyRun::Compute(sequence, &Strands(), parameters);
+    const double allowed = 15400 * parameters.StrengthLimit / 100;
+    EXPECT_DOUBLE_EQ(study.AllowedWireLoad(), allowed);
+    bool someFailUnderStrength = false;
+    for (const TSagStudyPoint &point : study.Points) {
+        EXPECT_EQ(point.Passes, point.Calculated && point.MaxWireLoad <= allowed) << point.SAG;
+        someFailUnderStrength |= !point.Passes && point.MaxWireLoad <= 15400;
+    }
+    EXPECT_TRUE(someFailUnderStrength) << "the limit is what fails them";
+
+    // At the default nothing about a limit is said.
+    const TWireCheck plain
+        = TDesignChecks::Wire(reference, *reference.Results.First(), &Strands(), unlimited.Parameters());
+    EXPECT_EQ(TDesignChecks::WireLine(plain).find("strength limit"), std::string::npos);
 }
 
 // With variable wire weights the span wire is one composition among others:

@@ -188,6 +188,42 @@ TEST(PlanChecks, ValidityFollowsTheRulesOfEachType)
     }
 }
 
+// The ring loop walked with its lengths and angles: a Box whose sides cannot
+// meet, or a Delta whose two other angles trade degrees, misses; the
+// validity rules stay as they are.
+TEST(PlanChecks, LengthMissMeasuresTheRingLoopAgainstItsAngles)
+{
+    const double l5 = std::sqrt(100.0 * 100 + 100.0 * 100 - 2 * 100.0 * 100 * std::cos(Rad(60)));
+    const struct {
+        const char *Name;
+        int Type;
+        std::vector<double> Lengths, Angles;
+        double Miss;
+        std::vector<std::pair<int, double>> Closing;
+    } cases[] = {
+        { "box square", 6, { 50, 100, 100, 50, 100, 50, 100, 50 }, { 45, 90, 45, 90, 45, 90, 90, 45 }, 0, {} },
+        { "box with L7 long", 6, { 50, 100, 100, 50, 100, 50, 115, 50 }, { 45, 90, 45, 90, 45, 90, 90, 45 }, 15,
+            { { 3, 115 }, { 7, 100 } } },
+        { "delta equilateral", 4, { 50, 100, 100, 50, l5, 50 }, { 30, 120, 30, 120, 30, 120 }, 0, {} },
+        { "delta trading angles", 4, { 50, 100, 100, 50, l5, 50 }, { 30, 120, 30, 125, 30, 115 },
+            2 * 100 * std::sin(Rad(5) / 2), {} },
+        { "hybrid has no loop", 5, { 60, 60, 50, 60, 50, 60, 60 }, { 40, 40, 40, 40, 40, 40 }, 0, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto sequence = MakeSequence(c.Type, c.Lengths, c.Angles);
+        const TLengthMiss miss = TGeometry::LengthMiss(*sequence);
+        EXPECT_NEAR(miss.Miss, c.Miss, 1e-9);
+        EXPECT_EQ(miss.Closes(), c.Miss == 0);
+        ASSERT_EQ(miss.Closing.size(), c.Closing.size());
+        for (size_t i = 0; i < c.Closing.size(); ++i) {
+            EXPECT_EQ(miss.Closing[i].Span, c.Closing[i].first);
+            EXPECT_NEAR(miss.Closing[i].Length, c.Closing[i].second, 1e-9);
+        }
+        EXPECT_TRUE(TGeometry::IsValid(*sequence)) << "a miss is warned of, the plan stays valid";
+    }
+}
+
 TEST(PlanChecks, CompleteMeansEverySpanHasALength)
 {
     auto sequence = MakeSequence(stH, { 80, 80, 60, 80, 0 });

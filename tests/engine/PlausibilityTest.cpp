@@ -154,6 +154,13 @@ TEST(Plausibility, APlanThatDoesNotCloseIsCalculatedAndSaysSo)
             "the plan does not close (A2 + A4 + A6 + A7 = 362.00\xC2\xB0, 360\xC2\xB0 needed; pole distances cannot be "
             "computed); the results are approximate." },
         { "box.xml", 7, 0, 90.05, "" }, // 0.0009 rad off: within the rule
+        // Angles that close with a side that cannot: the drawing would show
+        // L7 as long as L3, the statics would use 65 ft.
+        { "box.xml", 7, 65, 0,
+            "the ring quadrilateral does not close: with its angles L3 = 50.00 ft, L5 = 50.00 ft, L7 = 65.00 ft and "
+            "L2 = 50.00 ft end 15.00 ft from where it starts; L3 = 65.00 ft or L7 = 50.00 ft would close it; the "
+            "results are approximate." },
+        { "box.xml", 5, 50.04, 0, "" }, // within what the angles' rule allows
         { "delta.xml", 6, 0, 119, "the plan does not close (A2 + A4 + A6 = 359.00\xC2\xB0, 360\xC2\xB0 needed;" },
         // L2 = L3 = 60 ft at 60 degrees need L5 = 60 ft: as many decimals as tell them apart.
         { "delta.xml", 5, 60.001, 0,

@@ -52,16 +52,18 @@ TEST(Elision, KeepsWholeWordsAndTheFontSize)
     }
 }
 
+// A file name too long for its half of the line is cut at a word; the
+// author instead takes a line of its own (DetailPagePrintsTheAuthorWhole).
 TEST_F(ReportFixture, DetailFieldsTooLongAreCutAtAWordAtTheirOwnSize)
 {
-    const std::string author = "Department of Transportation, Signal Design and Operations Section, District Seven";
-    Project.SetAuthor(author);
+    const std::string file = "Department of Transportation Signal Design and Operations Section District Seven.xml";
+    Project.FileName = "/projects/" + file;
     TReportJob job;
     TqrDetailReportForm::AddPages(job, Project);
     ASSERT_EQ(job.Pages.size(), 1u);
-    const std::string shown = job.Pages[0].ValueBeside("Author:");
+    const std::string shown = job.Pages[0].ValueBeside("Filename:");
     ASSERT_TRUE(shown.ends_with(Ellipsis)) << shown;
-    EXPECT_TRUE(author.starts_with(shown.substr(0, shown.size() - Ellipsis.size()))) << shown;
+    EXPECT_TRUE(file.starts_with(shown.substr(0, shown.size() - Ellipsis.size()))) << shown;
     for (const TPageText &text : job.Pages[0].Texts)
         if (text.Text == shown) {
             EXPECT_EQ(text.Font.Points, 10);
@@ -102,12 +104,20 @@ TEST_F(ReportFixture, PagesReachTheSinkInJobOrderAndArePaintedAsTheyCome)
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     std::vector<int> paintedSoFar;
-    const int painted = TReportPainter::WritePdf(buffer, "job", kept.Footer, [&](TPageSink &painter) {
+    // Composed twice: once to count the pages for "Page N of M", then painted.
+    int counted = 0;
+    const int painted = TReportPainter::WritePdf(buffer, "job", kept.Footer, [&](TPageSink &sink) {
+        auto *painter = dynamic_cast<TReportPainter *>(&sink);
         for (const TReportPage &page : kept.Pages) {
-            painter.Add(TReportPage(page));
-            paintedSoFar.push_back(dynamic_cast<TReportPainter &>(painter).PageCount());
+            sink.Add(TReportPage(page));
+            if (painter)
+                paintedSoFar.push_back(painter->PageCount());
+            else
+                ++counted;
         }
     });
+    EXPECT_EQ(counted, static_cast<int>(kept.Pages.size()));
+    EXPECT_EQ(paintedSoFar.size(), kept.Pages.size());
     EXPECT_EQ(painted, static_cast<int>(kept.Pages.size()));
     for (size_t i = 0; i < paintedSoFar.size(); ++i)
         EXPECT_EQ(paintedSoFar[i], static_cast<int>(i) + 1);

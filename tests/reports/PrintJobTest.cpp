@@ -6,6 +6,8 @@
 #include "SagStudyQR.h"
 #include "uPrintJob.h"
 
+#include <algorithm>
+
 namespace corvadel::test {
 namespace {
 
@@ -107,6 +109,39 @@ TEST_F(PrintJob, DetailPageOfANewProject)
     EXPECT_EQ(page.ValueBeside("Filename:"), "");
     for (const char *line : { "first", "second", "third" })
         EXPECT_TRUE(page.Shows(line)) << line;
+    // The engineer's block: the seal's box and lines to sign and date on,
+    // under the comments' box.
+    ASSERT_EQ(page.Frames.size(), 2u);
+    EXPECT_TRUE(page.Shows("Engineer's Seal"));
+    EXPECT_TRUE(page.Shows("Signature:"));
+    EXPECT_TRUE(page.Shows("Date:"));
+    const QRectF &comments = page.Frames[0];
+    const QRectF &seal = page.Frames[1];
+    EXPECT_GE(seal.width(), 1.5 * PageGeometry::Dpi) << "room for a seal";
+    EXPECT_GT(seal.top(), comments.bottom());
+    EXPECT_TRUE(PageGeometry::Body(false).contains(seal));
+    EXPECT_EQ(page.Rules.size(), 2u) << "a line to sign on and one for the date";
+}
+
+// A long author is printed whole on a line of its own; a short one beside
+// the date.
+TEST_F(PrintJob, DetailPagePrintsTheAuthorWhole)
+{
+    const std::string firm = "Lakeview Traffic Engineering Associates, J. Q. Smith, P.E., and R. Lopez, P.E., "
+                             "Signal Design Section";
+    Project.SetAuthor(firm);
+    TReportJob job;
+    TqrDetailReportForm::AddPages(job, Project);
+    std::string printed;
+    for (const std::string &line : job.Pages[0].TextLines())
+        if (firm.find(line) != std::string::npos && line.size() > 3)
+            printed += (printed.empty() ? "" : " ") + line;
+    EXPECT_EQ(printed, firm);
+
+    Project.SetAuthor("J. Q. Smith");
+    TReportJob shortJob;
+    TqrDetailReportForm::AddPages(shortJob, Project);
+    EXPECT_EQ(shortJob.Pages[0].ValueBeside("Author:"), "J. Q. Smith");
 }
 
 TEST_F(PrintJob, CommentsLongerThanAPageGoOnInABoxOnTheNextPage)
@@ -118,10 +153,12 @@ TEST_F(PrintJob, CommentsLongerThanAPageGoOnInABoxOnTheNextPage)
     TReportJob job;
     TqrDetailReportForm::AddPages(job, Project);
     ASSERT_GE(job.Pages.size(), 2u);
-    EXPECT_TRUE(job.Pages.back().Shows("line 79"));
+    EXPECT_TRUE(
+        std::any_of(job.Pages.begin(), job.Pages.end(), [](const TReportPage &p) { return p.Shows("line 79"); }));
+    EXPECT_TRUE(job.Pages.back().Shows("Engineer's Seal")) << "after the comments";
     for (const TReportPage &page : job.Pages) {
         EXPECT_EQ(page.Title, "PROJECT DETAIL");
-        ASSERT_EQ(page.Frames.size(), 1u);
+        ASSERT_GE(page.Frames.size(), 1u);
         for (const TPageText &text : page.Texts) {
             if (text.Text.starts_with("line ")) {
                 EXPECT_TRUE(page.Frames[0].contains(text.Box)) << text.Text;

@@ -84,6 +84,13 @@ TEST_F(DesignEntry, ChoosingASpanWireSetsItsWeightInOneStepAndAnotherWeightClear
     ASSERT_EQ(combo->count(), 16) << "(not given) and the fifteen strands";
     EXPECT_EQ(combo->currentText(), "(not given)");
     EXPECT_EQ(combo->itemText(3), "3/8\" EHS");
+    // Beside each strand in the open list: its grade, breaking strength and weight.
+    const QAbstractItemModel &strands = *combo->model();
+    ASSERT_EQ(strands.columnCount(), 4);
+    EXPECT_EQ(strands.index(3, 1).data().toString(), "EHS");
+    EXPECT_EQ(strands.index(3, 2).data().toString(), "15,400");
+    EXPECT_EQ(strands.index(3, 3).data().toString(), "0.273");
+    EXPECT_EQ(strands.headerData(2, Qt::Horizontal).toString(), "Breaking Strength (lbs)");
 
     combo->setFocus();
     for (int i = 0; i < 3; ++i)

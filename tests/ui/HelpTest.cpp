@@ -20,10 +20,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -79,17 +83,22 @@ protected:
 
 TEST_F(Help, EveryContextOpensItsOwnTitledTopic)
 {
-    QSet<QString> titles;
+    QMap<QString, QString> titles; // page file -> title
+    QSet<QString> places;
     for (const THelpTopic &topic : HelpTopics()) {
         SCOPED_TRACE(topic.Context);
+        EXPECT_FALSE(places.contains(QLatin1String(topic.Page))) << "two contexts at " << topic.Page;
+        places << QLatin1String(topic.Page);
         ShowHelp(&Window, topic.Context);
         TfrmHelp *help = Desk.Window();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->Browser().source(), HelpPageNamed(QLatin1String(topic.Page)));
         const QString title = help->Browser().documentTitle();
+        const QString file = QString::fromLatin1(topic.Page).section('#', 0, 0);
         EXPECT_FALSE(title.isEmpty());
-        EXPECT_FALSE(titles.contains(title)) << title.toStdString();
-        titles << title;
+        EXPECT_TRUE(!titles.contains(file) || titles[file] == title);
+        EXPECT_TRUE(titles.key(title, file) == file) << "one title, one page: " << title.toStdString();
+        titles[file] = title;
         EXPECT_EQ(help->windowTitle(), "Corvadel Help - " + title);
         EXPECT_GT(help->Browser().toPlainText().size(), 300) << "a topic written for real";
     }
@@ -99,8 +108,13 @@ TEST(HelpPages, EveryLinkAndPictureLeadsSomewhereAndEveryPageIsInTheContents)
 {
     const QStringList pages = Pages();
     ASSERT_TRUE(pages.contains("index.html"));
-    for (const THelpTopic &topic : HelpTopics())
-        EXPECT_TRUE(pages.contains(QLatin1String(topic.Page))) << topic.Page;
+    for (const THelpTopic &topic : HelpTopics()) {
+        const QString page = QString::fromLatin1(topic.Page).section('#', 0, 0);
+        const QString section = QString::fromLatin1(topic.Page).section('#', 1);
+        EXPECT_TRUE(pages.contains(page)) << topic.Page;
+        EXPECT_TRUE(section.isEmpty() || PageText(page).contains(QStringLiteral("id=\"%1\"").arg(section)))
+            << topic.Page;
+    }
 
     QSet<QString> reached { QStringLiteral("index.html") };
     QStringList queue { QStringLiteral("index.html") };
@@ -178,6 +192,57 @@ TEST_F(Help, F1InAModalDialogOpensItsTopicInAWindowThatCanBeRead)
         EXPECT_EQ(Desk.Window()->windowTitle(), "Corvadel Help - " + Desk.Window()->Browser().documentTitle());
     });
     dialog.exec();
+}
+
+// F1 on a page of a window, or on its tab, leads to that page's part of the
+// help: the design data of a sequence, the SAG study, a parameters page.
+TEST_F(Help, F1OnAPageOrItsTabOpensThatPagesSection)
+{
+    ASSERT_TRUE(Window.OpenFile(QStringLiteral(CORVADEL_SOURCE_DIR "/examples/box.xml")));
+    auto *pages = Window.findChild<QTabWidget *>("pgDetail");
+    const int contexts[] = { hcMainAngles, hcMainElevations, hcMainDesign, hcMainSignals, hcMainWires };
+    ASSERT_EQ(pages->count(), int(std::size(contexts)));
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(pages->tabText(page).toStdString());
+        pages->setCurrentIndex(page);
+        QWidget *inside = pages->currentWidget()->findChild<QWidget *>();
+        ASSERT_NE(inside, nullptr);
+        QTest::keyClick(inside, Qt::Key_F1);
+        EXPECT_EQ(Desk.Window()->Browser().source(), HelpPage(contexts[page]));
+        QTest::keyClick(pages->tabBar(), Qt::Key_F1);
+        EXPECT_EQ(Desk.Window()->Browser().source(), HelpPage(contexts[page]));
+    }
+    EXPECT_EQ(HelpPage(hcMainDesign).fragment(), "design");
+
+    TWhenModal when([&](QDialog &dialog) {
+        auto *parameterPages = dialog.findChild<QTabWidget *>();
+        ASSERT_NE(parameterPages, nullptr);
+        parameterPages->setCurrentIndex(1);
+        QTest::keyClick(parameterPages->tabBar(), Qt::Key_F1);
+        EXPECT_EQ(Desk.Window()->Browser().source(), HelpPage(hcParametersDesign));
+        EXPECT_TRUE(Desk.Window()->Browser().toPlainText().contains("Strength Limit (%):"));
+        dialog.reject();
+    });
+    TfrmParameters(Settings, Ask).exec();
+}
+
+TEST_F(Help, TheHelpWindowClosesByButtonEscAndCtrlW)
+{
+    for (const auto &close : std::vector<std::function<void(TfrmHelp &)>> {
+             [](TfrmHelp &help) {
+                 QTest::mouseClick(
+                     help.findChild<QToolBar *>()->widgetForAction(help.findChild<QAction *>("help_close")),
+                     Qt::LeftButton);
+             },
+             [](TfrmHelp &help) { QTest::keyClick(&help.Browser(), Qt::Key_Escape); },
+             [](TfrmHelp &help) { QTest::keyClick(&help.Browser(), Qt::Key_W, Qt::ControlModifier); } }) {
+        ShowHelp(&Window, hcMain);
+        TfrmHelp *help = Desk.Window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        QApplication::setActiveWindow(help);
+        close(*help);
+        EXPECT_FALSE(help->isVisible());
+    }
 }
 
 TEST_F(Help, BackForwardAndFindInThePage)

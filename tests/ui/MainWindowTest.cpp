@@ -7,17 +7,20 @@
 #include "uGlobalSettings.h"
 #include "uIniFile.h"
 #include "uProjectDocument.h"
+#include "uStatusPanel.h"
 #include "uWires.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -767,6 +770,39 @@ TEST(MainWindowStart, PictureBesideTheProgramGreetsANewProject)
     EXPECT_NE(centre(), QColor(10, 200, 30)) << "the sequence's drawing replaces it";
     window.findChild<QAction *>("new")->trigger();
     EXPECT_EQ(centre(), QColor(10, 200, 30));
+}
+
+} // namespace
+
+namespace {
+
+// A status panel apart from its neighbours shows what fits of a long text,
+// ending in "…", and gives the whole text as its tool tip; the window does
+// not grow for it.
+TEST_F(MainWindow, StatusPanelsElideLongTextsAndShowThemWholeAsATip)
+{
+    Open("box.xml");
+    const QSize minimum = Window.minimumSizeHint();
+    const std::string name = "Reconstruction of the Signalised Intersection of Route Nine and Lakeview Drive";
+    corvadel::test::ScratchFolder folder;
+    {
+        TWireConfigurationList project(Settings.Parameters);
+        ASSERT_TRUE(project.Open(Example("box.xml").toStdString()));
+        project.SetProjectName(name);
+        ASSERT_TRUE(project.Save(folder.Path("long.xml")));
+    }
+    ASSERT_TRUE(Window.OpenFile(QString::fromStdString(folder.Path("long.xml"))));
+    auto *panel = Window.findChild<TStatusPanel *>("sbPanel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text().toStdString(), name);
+    EXPECT_TRUE(panel->ShownText().endsWith(QChar(0x2026))) << panel->ShownText().toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->ShownText()), panel->contentsRect().width());
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken) << "set apart from its neighbours";
+    EXPECT_EQ(Window.minimumSizeHint(), minimum);
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), panel->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(panel, &tip);
+    EXPECT_EQ(QToolTip::text().toStdString(), name);
 }
 
 } // namespace

@@ -201,6 +201,8 @@ TEST_F(ParametersDialog, ANegativeValueOrADesignFactorOfZeroIsRefused)
         { "edtMinSignalClearance", "-0.5", "Min. clearance pavement to signal bottom (ft): -0.5 cannot be negative." },
         { "edtDefaultDesignFactor", "0", "Default Design Factor;: 0 must be greater than 0." },
         { "edtDefaultDesignFactor", "", "Default Design Factor;: 0 must be greater than 0." },
+        { "edtStrengthLimit", "0", "Strength Limit (%): 0 must be greater than 0." },
+        { "edtStrengthLimit", "120", "Strength Limit (%): 120 must not exceed 100 (%)." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " '" + c.Text + "'");

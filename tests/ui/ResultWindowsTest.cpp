@@ -320,6 +320,14 @@ TEST_F(ResultWindow, APlanThatDoesNotCloseIsSaidUnderTheResults)
         "the plan does not close (A2 + A4 + A6 + A7 = 362.00\u00B0, 360\u00B0 needed; pole distances cannot be "
         "computed); the results are approximate.")))
         << warnings->toPlainText().toStdString();
+
+    // A taller window gives the warnings more room, not the values alone.
+    Window().resize(1000, 700);
+    QApplication::processEvents();
+    const int before = warnings->height();
+    Window().resize(1000, 1100);
+    QApplication::processEvents();
+    EXPECT_GT(warnings->height(), before);
 }
 
 TEST_F(ResultWindow, CombinationWithoutAResultForTheCaseShowsEmptyCells)

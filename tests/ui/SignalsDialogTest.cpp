@@ -126,6 +126,12 @@ TEST_F(SignalsDialog, EmptySpanShowsOneDisabledRowAndTheCustomCategory)
     EXPECT_TRUE(Widget<QListWidget>("lvCategories")->item(2)->isSelected());
     auto *typical = Widget<QTableWidget>("sgTypicalSignals");
     EXPECT_EQ(typical->item(0, 6)->text(), "S3A-8AL");
+    // Every text of the list is seen whole.
+    for (int r = 0; r < typical->rowCount(); ++r)
+        for (int c = 0; c + 1 < typical->columnCount(); ++c)
+            if (const QTableWidgetItem *cell = typical->item(r, c))
+                EXPECT_LE(typical->fontMetrics().horizontalAdvance(cell->text()) + 6, typical->columnWidth(c))
+                    << cell->text().toStdString();
     Q_EMIT typical->cellClicked(0, 2);
     EXPECT_EQ(Field("edtSignalDeadLoad")->text(), "30");
     EXPECT_EQ(Field("edtSignalCode")->text(), "S3A-8AL");
