@@ -129,10 +129,18 @@ void TBaseWire::FromXML(const TXMLBaseObject &node)
     Signals.Reserve(Signals.Count()
         + static_cast<int>(std::count_if(node.Children.begin(), node.Children.end(),
             [](const TXMLBaseObject *child) { return child->Name == "SIGNAL"; })));
+    bool numbered = false;
     for (const auto &child : node.Children) {
         const std::string_view name = child->Name;
         if (name == "WIRE_NUMBER") {
-            Number = ElementInt(*child);
+            // The first number placed the element on its span; a second one
+            // would move the span off its place in the type's plan.
+            if (numbered)
+                SkippedOnRead.push_back(
+                    { "WIRE_NUMBER repeated", "a second WIRE_NUMBER (" + child->Value + ") was skipped" });
+            else
+                Number = ElementInt(*child);
+            numbered = true;
         } else if (name == "WIRE_LENGTH") {
             SetLength(ElementFloat(*child));
         } else if (name == "WIRE_ANGLE") {

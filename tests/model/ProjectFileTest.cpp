@@ -446,6 +446,27 @@ TEST_F(ProjectFileReading, FileReadAgainWholeKeepsEachSequenceOnce)
     EXPECT_FALSE(Project.IsModified());
 }
 
+// A span is placed by its first WIRE_NUMBER; a second one, which once moved
+// the span to a number the type lacks, is named and the span stays.
+TEST_F(ProjectFileReading, ASecondWireNumberLeavesTheSpanInItsPlace)
+{
+    OpenText("<WYE_SEQUENCE>\n<SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>\n<WIRE>\n<WIRE_NUMBER>2</WIRE_NUMBER>\n"
+             "<WIRE_NUMBER>8</WIRE_NUMBER>\n<WIRE_LENGTH>75</WIRE_LENGTH>\n</WIRE>\n</WYE_SEQUENCE>\n");
+    const TWireConfiguration &wye = *Project.Objects(0);
+    ASSERT_NE(wye.Spans.FindByNumber(2), nullptr);
+    EXPECT_DOUBLE_EQ(wye.Spans.FindByNumber(2)->Length, 75);
+    EXPECT_EQ(wye.Spans.FindByNumber(8), nullptr);
+    ASSERT_EQ(Project.ReadNotes.size(), 1u);
+    EXPECT_NE(Project.ReadNotes[0].Text.find("span 2: a second WIRE_NUMBER (8) was skipped"), std::string::npos)
+        << Project.ReadNotes[0].Text;
+
+    ASSERT_TRUE(Project.Save(Folder.Path("once.xml")));
+    TWireConfigurationList again(Settings.Parameters);
+    ASSERT_TRUE(again.Open(Folder.Path("once.xml")));
+    EXPECT_TRUE(again.ReadNotes.empty());
+    EXPECT_DOUBLE_EQ(again.Objects(0)->Spans.FindByNumber(2)->Length, 75);
+}
+
 TEST_F(ProjectFileReading, ElementsWithoutAPlaceAreNamedWithTheFileAndSequence)
 {
     OpenText(
