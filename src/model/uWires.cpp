@@ -276,7 +276,10 @@ void TWireConfiguration::FromXML(const TXMLBaseObject &node)
             // a different code here would not describe them.
             ElementInt(*child);
         } else if (name == "SEQUENCE_ID") {
-            Identification = child->Value;
+            // An empty identification is saved as no element, which reads as
+            // the type's name: an empty one here reads the same.
+            if (!child->Value.empty())
+                Identification = child->Value;
         } else if (name == "SEQUENCE_WIRE_WEIGHT") {
             SetWireWeight(ElementFloat(*child));
         } else if (name == "SEQUENCE_SPAN_WIRE") {

@@ -446,6 +446,19 @@ TEST_F(ProjectFileReading, FileReadAgainWholeKeepsEachSequenceOnce)
     EXPECT_FALSE(Project.IsModified());
 }
 
+// Saved, an empty identification leaves no element; read, an empty element
+// must give what that reads as, or the project changes on its next opening.
+TEST_F(ProjectFileReading, AnEmptyIdentificationReadsAsTheSavedOneWill)
+{
+    OpenText("<BOX_SEQUENCE>\n<SEQUENCE_NUMBER>1</SEQUENCE_NUMBER>\n<SEQUENCE_ID></SEQUENCE_ID>\n</BOX_SEQUENCE>\n");
+    const std::string read = Project.Objects(0)->Identification;
+    ASSERT_TRUE(Project.Save(Folder.Path("once.xml")));
+    TWireConfigurationList again(Settings.Parameters);
+    ASSERT_TRUE(again.Open(Folder.Path("once.xml")));
+    EXPECT_EQ(again.Objects(0)->Identification, read);
+    EXPECT_EQ(read, "Box");
+}
+
 // A span is placed by its first WIRE_NUMBER; a second one, which once moved
 // the span to a number the type lacks, is named and the span stays.
 TEST_F(ProjectFileReading, ASecondWireNumberLeavesTheSpanInItsPlace)
